@@ -1,0 +1,115 @@
+#include "lib/command_table.hpp"
+
+#include <limits>
+#include <stdexcept>
+
+namespace kovra {
+
+namespace {
+
+const Json& lookup(const std::map<std::string, Json, std::less<>>& values, std::string_view key) {
+  const auto it = values.find(key);
+  if (it == values.end()) throw std::logic_error("argument not in the table: " + std::string(key));
+  return it->second;
+}
+
+std::string expectedName(ArgType type) {
+  switch (type) {
+    case ArgType::Text: return "a string";
+    case ArgType::Int64: return "i64";
+    case ArgType::OptionalUInt32: return "u32";
+    case ArgType::Object: return "an object";
+    case ArgType::Array: return "a sequence";
+  }
+  return "?";
+}
+
+bool fits(ArgType type, const Json& value) {
+  switch (type) {
+    case ArgType::Text: return value.is_string();
+    case ArgType::Int64:
+      return value.is_number_integer() &&
+             (value.is_number_unsigned()
+                  ? value.get<std::uint64_t>() <=
+                        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                  : true);
+    case ArgType::OptionalUInt32:
+      return value.is_number_unsigned() &&
+             value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
+    case ArgType::Object: return value.is_object();
+    case ArgType::Array: return value.is_array();
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::string& Args::text(std::string_view key) const {
+  return lookup(values_, key).get_ref<const std::string&>();
+}
+
+std::int64_t Args::int64(std::string_view key) const {
+  return lookup(values_, key).get<std::int64_t>();
+}
+
+std::optional<std::uint32_t> Args::optionalUInt32(std::string_view key) const {
+  const Json& value = lookup(values_, key);
+  if (value.is_null()) return std::nullopt;
+  return value.get<std::uint32_t>();
+}
+
+const Json& Args::json(std::string_view key) const { return lookup(values_, key); }
+
+Outcome PreparedCall::run(Host& host) const { return spec->run(host, args); }
+
+CommandTable::CommandTable(std::vector<CommandSpec> commands) : commands_(std::move(commands)) {}
+
+const CommandSpec* CommandTable::find(std::string_view name) const {
+  for (const auto& spec : commands_) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view name,
+                                                              const Json& args) const {
+  const CommandSpec* spec = find(name);
+  if (!spec) return unknownCommandText(name);
+  PreparedCall call{spec, {}};
+  for (const auto& arg : spec->args) {
+    const bool present = args.is_object() && args.contains(arg.key);
+    const Json value = present ? args.at(arg.key) : Json(nullptr);
+    if (arg.type == ArgType::OptionalUInt32 && value.is_null()) {
+      call.args.put(arg.key, nullptr);
+      continue;
+    }
+    if (!present) return missingArgText(name, arg.key);
+    if (!fits(arg.type, value)) {
+      return invalidArgText(name, arg.key,
+                            "invalid type: " + value.dump() + ", expected " + expectedName(arg.type));
+    }
+    call.args.put(arg.key, value);
+  }
+  return call;
+}
+
+Outcome CommandTable::invoke(Host& host, std::string_view name, const Json& args) const {
+  auto prepared = prepare(name, args);
+  if (auto* error = std::get_if<std::string>(&prepared)) return Outcome::fail(*error);
+  return std::get<PreparedCall>(prepared).run(host);
+}
+
+std::string unknownCommandText(std::string_view name) {
+  return "command " + std::string(name) + " not found";
+}
+
+std::string missingArgText(std::string_view command, std::string_view key) {
+  return "command " + std::string(command) + " missing required key " + std::string(key);
+}
+
+std::string invalidArgText(std::string_view command, std::string_view key, std::string_view why) {
+  return "invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+         "`: " + std::string(why);
+}
+
+}  // namespace kovra

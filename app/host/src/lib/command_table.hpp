@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "lib/json.hpp"
+#include "lib/outcome.hpp"
+
+namespace kovra {
+
+class Host;
+
+enum class ArgType {
+  Text,            // JSON string
+  Int64,           // JSON integer within signed 64 bits (1.5 and "1" are refused)
+  OptionalUInt32,  // JSON integer 0..2^32-1; missing or null means absent
+  Object,          // JSON object (a record the command decodes further)
+  Array,           // JSON array (a list the command decodes further)
+};
+
+enum class Thread { UI, Worker };
+
+struct ArgSpec {
+  std::string key;
+  ArgType type;
+};
+
+// The decoded arguments of one request: every key of the command's table entry, type-checked.
+class Args {
+ public:
+  const std::string& text(std::string_view key) const;
+  std::int64_t int64(std::string_view key) const;
+  std::optional<std::uint32_t> optionalUInt32(std::string_view key) const;
+  const Json& json(std::string_view key) const;
+  void put(std::string key, Json value) { values_[std::move(key)] = std::move(value); }
+
+ private:
+  std::map<std::string, Json, std::less<>> values_;
+};
+
+using CommandFn = std::function<Outcome(Host&, const Args&)>;
+
+struct CommandSpec {
+  std::string name;
+  std::vector<ArgSpec> args;
+  Thread thread;
+  CommandFn run;
+};
+
+// One request whose name was found and whose arguments decoded; ready to run on its thread.
+struct PreparedCall {
+  const CommandSpec* spec;
+  Args args;
+  Outcome run(Host& host) const;
+};
+
+class CommandTable {
+ public:
+  explicit CommandTable(std::vector<CommandSpec> commands);
+
+  const CommandSpec* find(std::string_view name) const;
+  const std::vector<CommandSpec>& commands() const { return commands_; }
+
+  // Looks the name up and decodes the arguments; on failure returns the bridge's own text.
+  std::variant<PreparedCall, std::string> prepare(std::string_view name, const Json& args) const;
+
+  // prepare + run on the calling thread, whatever the command's thread (headless mode, tests).
+  Outcome invoke(Host& host, std::string_view name, const Json& args) const;
+
+ private:
+  std::vector<CommandSpec> commands_;
+};
+
+// The bridge's texts for malformed requests (English, like the rest of the shell's own texts).
+std::string unknownCommandText(std::string_view name);
+std::string missingArgText(std::string_view command, std::string_view key);
+std::string invalidArgText(std::string_view command, std::string_view key, std::string_view why);
+
+// The application's full command table.
+const CommandTable& commandTable();
+
+}  // namespace kovra

@@ -1,0 +1,28 @@
+#include "lib/headless.hpp"
+
+#include "lib/command_table.hpp"
+#include "lib/startup.hpp"
+
+namespace kovra {
+
+int runHeadless(Host& host, const CommandTable& table, const std::string& name,
+                const std::string& argsJson, std::ostream& out, std::ostream& err) {
+  if (auto failure = runStartupHook(host)) {
+    err << "Failed to setup app: " << *failure << '\n';
+    return 1;
+  }
+  Json args = Json::parse(argsJson, nullptr, /*allow_exceptions=*/false);
+  if (args.is_discarded()) {
+    err << "invalid args: the arguments are not JSON\n";
+    return 1;
+  }
+  const Outcome outcome = table.invoke(host, name, args);
+  if (!outcome.isOk()) {
+    err << outcome.error() << '\n';
+    return 1;
+  }
+  out << outcome.value().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  return 0;
+}
+
+}  // namespace kovra

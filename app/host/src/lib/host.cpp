@@ -1,0 +1,15 @@
+#include "lib/host.hpp"
+
+#include "progres/progress_store.hpp"
+
+namespace kovra {
+
+Host::Host(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {}
+Host::~Host() = default;
+
+std::filesystem::path Host::dataDirOrEmpty() const {
+  const auto* dir = dataDir.get();
+  return dir ? *dir : std::filesystem::path();
+}
+
+}  // namespace kovra

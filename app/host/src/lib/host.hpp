@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "lib/platform.hpp"
+#include "lib/set_once.hpp"
+
+namespace kovra {
+
+class ProgressStore;
+
+// Everything the commands share: the platform, the two set-once path slots and the progress
+// store. Built once by the entry point (or by a test) and handed to every command.
+class Host {
+ public:
+  explicit Host(std::unique_ptr<Platform> platform);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  const Platform& platform() const { return *platform_; }
+
+  SetOnce<std::filesystem::path> dataDir;
+  SetOnce<std::filesystem::path> installedContentDir;
+  // Set by the start-up hook; null before it (commands needing it then fail).
+  std::unique_ptr<ProgressStore> store;
+
+  // The data directory, or the empty path when start-up has not set it.
+  std::filesystem::path dataDirOrEmpty() const;
+
+ private:
+  std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace kovra

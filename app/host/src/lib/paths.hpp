@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+
+namespace kovra {
+
+class Host;
+
+inline constexpr const char* kAppIdentifier = "ro.kovra";
+inline constexpr const char* kAppVersion = "1.0.0";
+
+// The course content folder: $KOVRA_CONTINUT (read anew each call, used as given), else the
+// installed content next to the executable, else the development course of the source tree.
+std::filesystem::path resolveContentDir(const Host& host);
+
+// The development course folder fixed at build time.
+std::filesystem::path developmentContentDir();
+
+}  // namespace kovra

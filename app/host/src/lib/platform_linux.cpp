@@ -1,0 +1,59 @@
+#include <gio/gio.h>
+#include <glib.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+
+#include "lib/platform.hpp"
+
+namespace kovra {
+
+namespace {
+
+class LinuxPlatform final : public Platform {
+ public:
+  std::optional<std::filesystem::path> userDataDir() const override {
+    const char* dir = g_get_user_data_dir();  // $XDG_DATA_HOME or ~/.local/share
+    if (!dir || !*dir) return std::nullopt;
+    return std::filesystem::path(dir);
+  }
+
+  std::optional<std::filesystem::path> resourceDir() const override {
+    std::array<char, PATH_MAX> buffer{};
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0) return std::nullopt;
+    return std::filesystem::path(std::string(buffer.data(), static_cast<size_t>(length)))
+        .parent_path();
+  }
+
+  std::optional<std::filesystem::path> downloadsDir() const override {
+    if (const char* dir = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD); dir && *dir) {
+      return std::filesystem::path(dir);
+    }
+    const char* home = g_get_home_dir();
+    if (!home || !*home) return std::nullopt;
+    return std::filesystem::path(home) / "Downloads";
+  }
+
+  std::optional<std::string> openExternally(const std::string& target) const override {
+    // The desktop's opener gets the target as its only argument: no shell ever sees it.
+    gchar* argv[] = {const_cast<gchar*>("xdg-open"), const_cast<gchar*>(target.c_str()), nullptr};
+    GError* error = nullptr;
+    const gboolean started =
+        g_spawn_async(nullptr, argv, nullptr,
+                      static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
+                                               G_SPAWN_STDERR_TO_DEV_NULL),
+                      nullptr, nullptr, nullptr, &error);
+    if (started) return std::nullopt;
+    std::string message = error ? error->message : "unknown error";
+    g_clear_error(&error);
+    return message;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makeLinuxPlatform() { return std::make_unique<LinuxPlatform>(); }
+
+}  // namespace kovra

@@ -1,0 +1,30 @@
+// Kovra's entry point: the windowed application, or one command run headless.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "lib/command_table.hpp"
+#include "lib/headless.hpp"
+#include "lib/host.hpp"
+#include "lib/platform.hpp"
+#include "shell/shell.hpp"
+
+int main(int argc, char** argv) {
+  using namespace kovra;
+  Host host(makeLinuxPlatform());
+
+  if (argc >= 2 && std::string_view(argv[1]) == "--invoke") {
+    if (argc < 3 || argc > 4) {
+      std::cerr << "folosire: kovra --invoke COMANDA ['ARGUMENTE-JSON']\n";
+      return 2;
+    }
+    return runHeadless(host, commandTable(), argv[2], argc == 4 ? argv[3] : "{}", std::cout,
+                       std::cerr);
+  }
+
+  ShellOptions options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--automation") options.automation = true;
+  }
+  return runShell(host, commandTable(), options);
+}

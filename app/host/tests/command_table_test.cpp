@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "lib/command_table.hpp"
+#include "test_support.hpp"
+
+namespace kovra {
+namespace {
+
+// A small table whose commands record that they ran, so tests can see that a malformed
+// request never reaches host code.
+struct Recorder {
+  int runs = 0;
+};
+
+CommandTable makeTable(Recorder& recorder) {
+  auto count = [&recorder](Host&, const Args&) {
+    ++recorder.runs;
+    return Outcome::ok();
+  };
+  return CommandTable({
+      {"incercari_set", {{"setId", ArgType::Text}}, Thread::UI, count},
+      {"notita_sterge", {{"id", ArgType::Int64}}, Thread::UI, count},
+      {"profesor_cere",
+       {{"mesaje", ArgType::Array}, {"maxTokens", ArgType::OptionalUInt32}},
+       Thread::Worker,
+       [&recorder](Host&, const Args& args) {
+         ++recorder.runs;
+         const auto max = args.optionalUInt32("maxTokens");
+         return Outcome::ok(max ? Json(*max) : Json("absent"));
+       }},
+      {"esueaza", {}, Thread::UI, [](Host&, const Args&) { return Outcome::fail("Ceva nu merge."); }},
+  });
+}
+
+TEST(CommandTable, RejectsMalformedRequestsBeforeRunningHostCode) {
+  struct Case {
+    const char* name;
+    const char* args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"necunoscuta", "{}", "command necunoscuta not found"},
+      {"incercari_set", R"({"set_id":"a"})", "command incercari_set missing required key setId"},
+      {"incercari_set", R"({"setId":3})",
+       "invalid args `setId` for command `incercari_set`: invalid type: 3, expected a string"},
+      {"notita_sterge", R"({"id":1.5})",
+       "invalid args `id` for command `notita_sterge`: invalid type: 1.5, expected i64"},
+      {"notita_sterge", R"({"id":"1"})",
+       "invalid args `id` for command `notita_sterge`: invalid type: \"1\", expected i64"},
+      {"notita_sterge", R"({"id":18446744073709551615})",
+       "invalid args `id` for command `notita_sterge`: invalid type: 18446744073709551615, "
+       "expected i64"},
+      {"profesor_cere", R"({"mesaje":[],"maxTokens":-1})",
+       "invalid args `maxTokens` for command `profesor_cere`: invalid type: -1, expected u32"},
+      {"profesor_cere", R"({"maxTokens":5})", "command profesor_cere missing required key mesaje"},
+  };
+  auto test = testing::makeTestHost();
+  for (const auto& c : cases) {
+    Recorder recorder;
+    const auto table = makeTable(recorder);
+    const Outcome outcome = table.invoke(*test.host, c.name, Json::parse(c.args));
+    EXPECT_FALSE(outcome.isOk()) << c.name << " " << c.args;
+    EXPECT_EQ(outcome.error(), c.expected);
+    EXPECT_EQ(recorder.runs, 0) << c.name << " " << c.args;
+  }
+}
+
+TEST(CommandTable, AcceptsWellFormedRequestsIgnoringUnknownKeys) {
+  Recorder recorder;
+  const auto table = makeTable(recorder);
+  auto test = testing::makeTestHost();
+  EXPECT_TRUE(table.invoke(*test.host, "incercari_set", Json::parse(R"({"setId":"a","x":1})")).isOk());
+  EXPECT_TRUE(table.invoke(*test.host, "notita_sterge", Json::parse(R"({"id":-9007199254740993})")).isOk());
+  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[]})")).value(), "absent");
+  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[],"maxTokens":null})")).value(), "absent");
+  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[],"maxTokens":2500})")).value(), 2500);
+  EXPECT_EQ(recorder.runs, 5);
+  const Outcome failed = table.invoke(*test.host, "esueaza", Json::object());
+  EXPECT_FALSE(failed.isOk());
+  EXPECT_EQ(failed.error(), "Ceva nu merge.");
+}
+
+TEST(CommandTable, ApplicationTableHasEveryCommandOnce) {
+  const auto& table = commandTable();
+  EXPECT_EQ(table.commands().size(), 34u);
+  int workers = 0;
+  for (const auto& spec : table.commands()) {
+    EXPECT_EQ(table.find(spec.name), &spec) << spec.name;
+    if (spec.thread == Thread::Worker) ++workers;
+  }
+  EXPECT_EQ(workers, 2);
+  EXPECT_EQ(table.find("tabla_transcrie")->thread, Thread::Worker);
+  EXPECT_EQ(table.find("profesor_cere")->thread, Thread::Worker);
+}
+
+}  // namespace
+}  // namespace kovra
