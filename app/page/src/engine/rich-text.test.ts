@@ -1,0 +1,90 @@
+import { describe, expect, it } from 'vitest';
+import { renderRichText } from './rich-text';
+
+function dom(html: string): HTMLElement {
+  const host = document.createElement('div');
+  host.innerHTML = html;
+  return host;
+}
+
+describe('renderRichText', () => {
+  it('renders inline formulas with KaTeX inside the Markdown paragraph', () => {
+    const root = dom(renderRichText('Aria este $x^2$ și **atât**.'));
+    const paragraph = root.querySelector('p')!;
+    expect(paragraph.querySelector('.katex:not(.katex-display .katex)')).not.toBeNull();
+    expect(paragraph.querySelector('.katex-display')).toBeNull();
+    expect(paragraph.querySelector('strong')?.textContent).toBe('atât');
+    expect(root.querySelector('annotation')?.textContent).toBe('x^2');
+    expect(root.querySelector('math')).not.toBeNull();
+  });
+
+  it('renders $$…$$ over several lines in display mode with the trimmed source', () => {
+    const root = dom(renderRichText('Avem\n$$\n\\frac{a}{b}\n$$\nși gata'));
+    expect(root.querySelector('.katex-display')).not.toBeNull();
+    expect(root.querySelector('annotation')?.textContent).toBe('\\frac{a}{b}');
+    expect(root.querySelector('mfrac')).not.toBeNull();
+  });
+
+  it('shows broken TeX as KaTeX error text and keeps rendering the rest', () => {
+    const root = dom(renderRichText('Greșit: $\\frac{1$ apoi *bine* și $y$'));
+    expect(root.querySelector('.katex-error')?.textContent).toBe('\\frac{1');
+    expect(root.querySelector('em')?.textContent).toBe('bine');
+    expect(root.querySelectorAll('.katex')).toHaveLength(1);
+  });
+
+  it('takes the text between two dollar signs on one line as a formula', () => {
+    const root = dom(renderRichText('Costă 5$ sau 7$'));
+    expect(root.querySelector('annotation')?.textContent).toBe('sau 7');
+    expect(root.querySelector('p')!.textContent!.startsWith('Costă 5')).toBe(true);
+  });
+
+  it('does not let Markdown rewrite the inside of a formula', () => {
+    const root = dom(renderRichText('$x*y*z$ și $a_1 + b_1$ și $$\\sqrt{x}$$'));
+    const sources = [...root.querySelectorAll('annotation')].map((node) => node.textContent);
+    expect(sources).toEqual(['x*y*z', 'a_1 + b_1', '\\sqrt{x}']);
+    expect(root.querySelector('em')).toBeNull();
+    expect(root.querySelector('svg path')).not.toBeNull();
+  });
+
+  it('keeps single line feeds inside one paragraph and renders GFM tables', () => {
+    const root = dom(renderRichText('rândul unu\nrândul doi\n\n| m | $v$ |\n|---|---|\n| 2 | 3 |'));
+    expect(root.querySelectorAll('p')).toHaveLength(1);
+    expect(root.querySelector('br')).toBeNull();
+    expect(root.querySelector('table td')?.textContent).toBe('2');
+    expect(root.querySelector('table th .katex')).not.toBeNull();
+  });
+});
+
+describe('renderRichText sanitising', () => {
+  it.each([
+    ['a script block', 'Text <script>window.pwned = 1</script> $x$', 'script'],
+    ['an onerror handler', '<img src="x.png" onerror="alert(1)"> $x$', '[onerror]'],
+    ['a javascript: link', '[apasă](javascript:alert(1)) <a href="javascript:alert(2)">b</a> $x$', 'a[href^="javascript"]'],
+    ['an iframe', '<iframe src="https://rau.example"></iframe> $x$', 'iframe'],
+    ['a style element', '<style>body{display:none}</style> $x$', 'style'],
+    ['an SVG handler', '<svg onload="alert(1)"><circle r="1"/></svg> $x$', '[onload]'],
+  ])('removes %s while the formula survives', (_, text, selector) => {
+    const html = renderRichText(text);
+    const root = dom(html);
+    expect(root.querySelector(selector)).toBeNull();
+    expect(html).not.toMatch(/alert|pwned|rau\.example/);
+    expect(root.querySelector('.katex')).not.toBeNull();
+  });
+
+  it('opens links outside the app', () => {
+    const link = dom(renderRichText('[olimpiada](https://olimpiade.ro)')).querySelector('a')!;
+    expect(link.getAttribute('href')).toBe('https://olimpiade.ro');
+    expect(link.getAttribute('target')).toBe('_blank');
+    expect(link.getAttribute('rel')).toBe('noopener noreferrer');
+  });
+
+  it('keeps images from the app itself and data: images, drops foreign ones', () => {
+    const root = dom(
+      renderRichText(
+        `![a](data:image/png;base64,iVBORw0KGgo=) ![b](/img/plan.png) ![c](${window.location.origin}/x.png) ![d](https://alt.example/spion.png)`,
+      ),
+    );
+    const sources = [...root.querySelectorAll('img')].map((img) => img.getAttribute('src'));
+    expect(sources).toEqual(['data:image/png;base64,iVBORw0KGgo=', '/img/plan.png', `${window.location.origin}/x.png`, null]);
+  });
+});

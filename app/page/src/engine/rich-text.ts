@@ -1,0 +1,79 @@
+// Every rich text of the page (lesson blocks, exercise texts, the teacher's replies,
+// formulas): TeX between "$$"/"$" through KaTeX, then Markdown through marked, then a
+// sanitiser, because teacher replies come from an outside service and the page holds
+// the host bridge.
+import DOMPurify, { type Config } from 'dompurify';
+import katex from 'katex';
+import { marked } from 'marked';
+
+const DISPLAY_MATH = /\$\$([\s\S]+?)\$\$/g;
+const INLINE_MATH = /\$([^$\n]+)\$/g;
+// Private-use characters that no lesson or reply contains; they hold each formula's
+// place while marked runs, so Markdown never rewrites KaTeX's HTML (its SVG paths span
+// lines and its TeX annotation keeps characters such as "*" and "_").
+const SLOT_OPEN = '\uE000';
+const SLOT_CLOSE = '\uE001';
+const SLOT = /\uE000(\d+)\uE001/g;
+
+function renderTex(tex: string, displayMode: boolean): string {
+  return katex.renderToString(tex.trim(), { displayMode, throwOnError: false });
+}
+
+/** Markdown with mathematics → sanitised HTML. */
+export function renderRichText(text: string): string {
+  const formulas: string[] = [];
+  const hold = (html: string) => `${SLOT_OPEN}${formulas.push(html) - 1}${SLOT_CLOSE}`;
+  // Stray slot characters in the input must not pick up a formula.
+  const source = text.replace(/[\uE000\uE001]/g, '');
+  const withMath = source
+    .replace(DISPLAY_MATH, (_, tex: string) => hold(renderTex(tex, true)))
+    .replace(INLINE_MATH, (_, tex: string) => hold(renderTex(tex, false)));
+  const html = marked.parse(withMath, { async: false });
+  return sanitize(html.replace(SLOT, (_, index: string) => formulas[Number(index)]));
+}
+
+const SANITIZE_CONFIG: Config = {
+  USE_PROFILES: { html: true, svg: true, svgFilters: false, mathMl: true },
+  // KaTeX wraps its MathML in <semantics> with the TeX source as a text <annotation>.
+  ADD_TAGS: ['semantics', 'annotation'],
+  // A <style> element would restyle the whole application.
+  FORBID_TAGS: ['style'],
+  FORBID_ATTR: ['srcset'],
+};
+
+let purifier: ReturnType<typeof DOMPurify> | null = null;
+
+function isAllowedImage(src: string): boolean {
+  if (/^data:image\//i.test(src.trim())) return true;
+  try {
+    return new URL(src, document.baseURI).origin === window.location.origin;
+  } catch {
+    return false;
+  }
+}
+
+function getPurifier(): ReturnType<typeof DOMPurify> {
+  if (purifier) return purifier;
+  // A private instance, so these hooks do not leak into other uses of DOMPurify.
+  const instance = DOMPurify(window);
+  instance.addHook('afterSanitizeAttributes', (node) => {
+    if (node.nodeName === 'A' && node.hasAttribute('href')) {
+      const href = node.getAttribute('href') ?? '';
+      if (!href.startsWith('#')) {
+        // Links open outside the app: the shell hands new-window navigations to the system browser.
+        node.setAttribute('target', '_blank');
+        node.setAttribute('rel', 'noopener noreferrer');
+      }
+    }
+    if (node.nodeName === 'IMG' && node.hasAttribute('src') && !isAllowedImage(node.getAttribute('src') ?? '')) {
+      node.removeAttribute('src');
+    }
+  });
+  purifier = instance;
+  return instance;
+}
+
+/** Keeps what KaTeX and Markdown produce; drops scripts, handlers, frames and foreign images. */
+export function sanitize(html: string): string {
+  return getPurifier().sanitize(html, SANITIZE_CONFIG) as string;
+}
