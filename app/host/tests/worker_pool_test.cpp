@@ -1,0 +1,48 @@
+#include "lib/worker_pool.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <future>
+
+namespace kovra {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Both tasks must meet at the barrier before either can finish, so the test only passes when
+// they run at the same time; meanwhile the calling thread keeps working undisturbed.
+TEST(WorkerPool, SlowTasksOverlapWhileTheCallerKeepsRunning) {
+  WorkerPool pool(4);
+  std::barrier meet(2);
+  std::promise<void> firstDone, secondDone;
+  auto slowTask = [&meet](std::promise<void>& done) {
+    meet.arrive_and_wait();
+    std::this_thread::sleep_for(300ms);
+    done.set_value();
+  };
+  pool.submit([&] { slowTask(firstDone); });
+  pool.submit([&] { slowTask(secondDone); });
+
+  auto first = firstDone.get_future();
+  auto second = secondDone.get_future();
+  int servedMeanwhile = 0;
+  while (first.wait_for(1ms) != std::future_status::ready) ++servedMeanwhile;
+  // A generous bound only guards against hanging forever if the tasks never met.
+  ASSERT_EQ(second.wait_for(30s), std::future_status::ready);
+  EXPECT_GT(servedMeanwhile, 10);
+}
+
+TEST(WorkerPool, DestructionFinishesQueuedTasks) {
+  std::atomic<int> ran = 0;
+  {
+    WorkerPool pool(1);
+    for (int i = 0; i < 20; ++i) pool.submit([&ran] { ++ran; });
+  }
+  EXPECT_EQ(ran, 20);
+}
+
+}  // namespace
+}  // namespace kovra
