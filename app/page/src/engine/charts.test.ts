@@ -1,0 +1,81 @@
+import { describe, expect, it } from 'vitest';
+import { layoutSeriesChart, niceTicks, parseSeries } from './charts';
+
+describe('parseSeries', () => {
+  it('reads names and points, with comma decimals and blank lines skipped', () => {
+    expect(parseSeries('v: (0; 0) (2; 10) (4; 20)\n\n  a : (1,5; 2) și (-3;-0.25)\r\nb:(7;8)')).toEqual({
+      serii: [
+        { nume: 'v', puncte: [[0, 0], [2, 10], [4, 20]] },
+        { nume: 'a', puncte: [[1.5, 2], [-3, -0.25]] },
+        { nume: 'b', puncte: [[7, 8]] },
+      ],
+    });
+  });
+
+  it.each([
+    ['v: (0; 0)\n\nNume', 3],
+    ['fără două puncte (1; 2)', 1],
+    ['\nv: (1; 2)\nw: (1e3; 2) (+1; 2)', 3],
+  ])('rejects %j naming line %i', (text, line) => {
+    expect(() => parseSeries(text)).toThrow(`rândul ${line} din grafic trebuie să arate așa: „Nume: (0; 0) (2; 10)”.`);
+  });
+});
+
+describe('niceTicks', () => {
+  it.each([
+    [0, 10, 2, 10, [0, 2, 4, 6, 8, 10]],
+    [0, 1, 0.2, 1, [0, 0.2, 0.4, 0.6, 0.8, 1]],
+    [-3, 47, 10, 50, [-10, 0, 10, 20, 30, 40, 50]],
+    [0, 0.3, 0.05, 0.3, [0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3]],
+    [0, 7, 1, 7, [0, 1, 2, 3, 4, 5, 6, 7]],
+    // all-negative data: callers pass high = 1, so the axis still reaches 1
+    [-0.4, 1, 0.2, 1, [-0.4, -0.2, 0, 0.2, 0.4, 0.6, 0.8, 1]],
+  ])('(%d, %d) → step %d up to %d', (low, high, pas, max, valori) => {
+    const ticks = niceTicks(low, high);
+    expect(ticks.pas).toBeCloseTo(pas, 12);
+    expect(ticks.max).toBeCloseTo(max, 12);
+    expect(ticks.valori).toEqual(valori);
+  });
+});
+
+describe('layoutSeriesChart', () => {
+  const layout = layoutSeriesChart(parseSeries('v: (0; 0) (10; 10)\nw: (-3; 47) (0,5; 2,5)'), { titlu: 'Viteza', x: 't' });
+
+  it('maps data into the 600 × 380 box and puts the axes through the origin', () => {
+    expect(layout.xTicks.valori).toEqual([-4, -2, 0, 2, 4, 6, 8, 10]);
+    expect(layout.yTicks.valori).toEqual([0, 10, 20, 30, 40, 50]);
+    const originX = 64 + (4 / 14) * 466;
+    expect(layout.serii[0].puncte).toEqual([
+      [originX, 334],
+      [530, 334 - (10 / 50) * 300],
+    ]);
+    expect(layout.serii.map((s) => s.culoare)).toEqual([0, 1]);
+    expect(layout.axaX.linie).toEqual({ x1: 64, y1: 334, x2: 556, y2: 334 });
+    expect(layout.axaX.sageata[0]).toEqual([560, 334]);
+    expect(layout.axaY.linie).toEqual({ x1: originX, y1: 334, x2: originX, y2: 12 });
+    expect(layout.axaY.sageata).toEqual([
+      [originX, 8],
+      [originX - 5, 19],
+      [originX + 5, 19],
+    ]);
+    expect(layout.numeX).toEqual({ x: 544, y: 358, text: 't' });
+    expect(layout.numeY).toEqual({ x: originX + 12, y: 22, text: 'y' });
+    expect(layout.eticheta).toBe('Viteza');
+  });
+
+  it('draws a major line per tick and four minor lines per step', () => {
+    const ticks = layout.xTicks.valori.length + layout.yTicks.valori.length;
+    const steps = ticks - 2;
+    expect(layout.grilaMajora).toHaveLength(ticks);
+    expect(layout.grilaMinora).toHaveLength(4 * steps);
+    expect(layout.grilaMinora[0]).toEqual({ x1: 64 + (0.4 / 14) * 466, y1: 34, x2: 64 + (0.4 / 14) * 466, y2: 334 });
+  });
+
+  it('labels ticks in Romanian number format', () => {
+    expect(layout.eticheteX.map((l) => l.text)).toEqual(['-4', '-2', '0', '2', '4', '6', '8', '10']);
+    expect(layout.eticheteX[0]).toMatchObject({ x: 64, y: 354 });
+    expect(layout.eticheteY[1]).toMatchObject({ x: 54, y: 334 - 60 + 5, text: '10' });
+    const big = layoutSeriesChart(parseSeries('m: (0; 12000)'));
+    expect(big.eticheteY.at(-1)!.text).toBe('12.000');
+  });
+});
