@@ -1,0 +1,146 @@
+import { describe, expect, it } from 'vitest';
+import fc from 'fast-check';
+import { ExprCache, ExpressionError, approxEqual, evaluate, freeVariables } from './expressions';
+
+describe('evaluate', () => {
+  it.each([
+    ['2*(3+4)', 14],
+    ['2^3^2', 512],
+    ['-2^2', -4],
+    ['2^-1', 0.5],
+    ['-2^-2', -0.25],
+    ['(-2)^2', 4],
+    ['7 % 3', 1],
+    ['-7 % 3', -1],
+    ['10 - 4 - 3', 3],
+    ['48 / 4 / 2', 6],
+    ['+-+3', -3],
+    ['1.5e-3 * 2', 0.003],
+    ['.5 + 5.', 5.5],
+    ['max(2, 7, 4)', 7],
+    ['min(2, 7, 4) + abs(-3)', 5],
+    ['round(2.5)', 3],
+    ['round(-2.5)', -2],
+    ['floor(-1.5) + ceil(1.2)', 0],
+    ['sqrt(16, 99)', 4],
+    ['1 < 2 < 3', 1],
+    ['3 > 2 > 1', 0],
+    ['0.1 + 0.2 == 0.3', 1],
+    ['0.1 + 0.2 != 0.3', 0],
+    ['1 < 1 + 1e-12', 0],
+    ['1 <= 1 + 1e-12', 1],
+    ['1 + 1e-12 > 1', 0],
+    ['2 >= 2.0000000000001', 1],
+    ['1 < 2 && 2 < 1', 0],
+    ['0 || 3', 1],
+    ['1 + 2 == 3 && 4 > 3', 1],
+    ['  2  *  pi  ', 2 * Math.PI],
+  ])('%j is %f', (text, value) => {
+    expect(evaluate(text)).toBeCloseTo(value, 12);
+  });
+
+  it.each([
+    ['sin(30)', 0.5],
+    ['cos(60)', 0.5],
+    ['tan(45)', 1],
+  ])('%j works in degrees: %f', (text, value) => {
+    expect(evaluate(text)).toBeCloseTo(value, 12);
+  });
+
+  it('gives infinities and NaN rather than errors for impossible arithmetic', () => {
+    expect(evaluate('1/0')).toBe(Infinity);
+    expect(evaluate('0/0')).toBeNaN();
+    expect(evaluate('sqrt(-1)')).toBeNaN();
+    expect(evaluate('sqrt()')).toBeNaN();
+  });
+
+  it('reads parameters before constants, so a parameter named pi hides π', () => {
+    expect(evaluate('v*t', { v: 20, t: 3 })).toBe(60);
+    expect(evaluate('pi', { pi: 3 })).toBe(3);
+    expect(evaluate('pi')).toBe(Math.PI);
+  });
+
+  it.each([
+    ['2 = 3', 'Caracter neașteptat la poziția 2 în „2 = 3”.'],
+    ['2=3', 'Caracter neașteptat la poziția 2 în „2=3”.'],
+    ['!1', 'Caracter neașteptat la poziția 1 în „!1”.'],
+    ['a[1]', 'Caracter neașteptat la poziția 2 în „a[1]”.'],
+    ['viteză', 'Caracter neașteptat la poziția 6 în „viteză”.'],
+    ['2E3', 'Simbol neașteptat „E3” la poziția 2 în „2E3”.'],
+    ['(2+3', 'Lipsește „)” la poziția 5 în „(2+3”.'],
+    ['(2+3 4', 'Lipsește „)” la poziția 6 în „(2+3 4”.'],
+    ['max(2, 3', 'Lipsește „)” după argumente la poziția 9 în „max(2, 3”.'],
+    ['foo(2)', 'Funcție necunoscută „foo” la poziția 7 în „foo(2)”.'],
+    ['foo(2) + 1', 'Funcție necunoscută „foo” la poziția 8 în „foo(2) + 1”.'],
+    ['2 3', 'Simbol neașteptat „3” la poziția 3 în „2 3”.'],
+    ['2,5', 'Simbol neașteptat „,” la poziția 2 în „2,5”.'],
+    ['2x', 'Simbol neașteptat „x” la poziția 2 în „2x”.'],
+    ['* 2', 'Simbol neașteptat „*” la poziția 1 în „* 2”.'],
+    ['(2))', 'Simbol neașteptat „)” la poziția 4 în „(2))”.'],
+    ['', 'Expresia s-a terminat prea devreme la poziția 1 în „”.'],
+    ['2 +', 'Expresia s-a terminat prea devreme la poziția 4 în „2 +”.'],
+    ['2^', 'Expresia s-a terminat prea devreme la poziția 3 în „2^”.'],
+    ['v*t', 'Variabilă necunoscută „v”.'],
+    ['0 && x', 'Variabilă necunoscută „x”.'],
+    ['sqrt', 'Variabilă necunoscută „sqrt”.'],
+  ])('%j fails with %j', (text, message) => {
+    expect(() => evaluate(text)).toThrow(new ExpressionError(message));
+  });
+
+  it('caches only expressions that parse', () => {
+    evaluate('3 * 14 + 0');
+    expect(ExprCache.has('3 * 14 + 0')).toBe(true);
+    expect(() => evaluate('3 *')).toThrow(ExpressionError);
+    expect(ExprCache.has('3 *')).toBe(false);
+  });
+
+  it('refuses a value that is not text with its own message', () => {
+    expect(() => evaluate(12 as unknown as string)).toThrow('Expresia trebuie scrisă ca text, nu „12”.');
+  });
+
+  it('on arbitrary text returns a number or raises one of its Romanian messages', () => {
+    const known =
+      /^(Caracter neașteptat la poziția \d+ în „[^]*”\.|(Expresia s-a terminat prea devreme|Lipsește „\)”( după argumente)?|Funcție necunoscută „\w+”|Simbol neașteptat „[^]+”) la poziția \d+ în „[^]*”\.|Variabilă necunoscută „\w+”\.)$/;
+    const alphabet = fc.constantFrom(...'0123456789.e+-*/%^(),<>=!&| xpisqrtmna_ăE'.split(''));
+    const check = (text: string) => {
+      try {
+        expect(typeof evaluate(text, { x: 2 })).toBe('number');
+      } catch (error) {
+        expect(error).toBeInstanceOf(ExpressionError);
+        expect((error as Error).message).toMatch(known);
+      }
+    };
+    fc.assert(fc.property(fc.string(), check));
+    fc.assert(fc.property(fc.array(alphabet, { maxLength: 30 }).map((chars) => chars.join('')), check), {
+      numRuns: 2000,
+    });
+  });
+});
+
+describe('freeVariables', () => {
+  it.each([
+    ['v*t + v', ['v', 't']],
+    ['max(b, a) * pi + sin(c)', ['b', 'a', 'c']],
+    ['-(y^x) + 2', ['y', 'x']],
+    ['2 + 3', []],
+  ])('%j uses %j', (text, names) => {
+    expect(freeVariables(text)).toEqual(names);
+  });
+
+  it('raises the parse error of a faulty text', () => {
+    expect(() => freeVariables('x +')).toThrow('Expresia s-a terminat prea devreme la poziția 4 în „x +”.');
+  });
+});
+
+describe('approxEqual', () => {
+  it.each([
+    [1, 1 + 1e-10, true],
+    [1, 1 + 1e-8, false],
+    [0, 1e-9, true],
+    [0, 2e-9, false],
+    [1e12, 1e12 + 100, true],
+    [1e12, 1e12 + 10000, false],
+  ])('approxEqual(%f, %f) is %s', (a, b, expected) => {
+    expect(approxEqual(a, b)).toBe(expected);
+  });
+});
