@@ -1,0 +1,6 @@
+// The page's only way to the host: every other module imports from here.
+export { invokeHost, failureText, PreviewMode } from './bridge';
+export { previewFetch } from './preview';
+export { normaliseRomanian } from './normalise';
+export * from './commands';
+export type * from './types';
