@@ -1,11 +1,54 @@
 #include "ai/ai_commands.hpp"
 
+#include "ai/board_transcription.hpp"
+#include "ai/key_pages.hpp"
+#include "ai/keys_file.hpp"
+#include "ai/teacher_relay.hpp"
+#include "lib/host.hpp"
+
 namespace kovra {
 
-Outcome chei_stare(Host&, const Args&) { return Outcome::fail("Comanda chei_stare nu e gata încă."); }
-Outcome cheie_scrie(Host&, const Args&) { return Outcome::fail("Comanda cheie_scrie nu e gata încă."); }
-Outcome pagina_cheie(Host&, const Args&) { return Outcome::fail("Comanda pagina_cheie nu e gata încă."); }
-Outcome profesor_cere(Host&, const Args&) { return Outcome::fail("Comanda profesor_cere nu e gata încă."); }
-Outcome tabla_transcrie(Host&, const Args&) { return Outcome::fail("Comanda tabla_transcrie nu e gata încă."); }
+Outcome chei_stare(Host& host, const Args&) {
+  const auto dataDir = host.dataDirOrEmpty();
+  return Outcome::ok({{"gemini", lookupKey(dataDir, kGeminiKeyName).has_value()},
+                      {"groq", lookupKey(dataDir, kGroqKeyName).has_value()}});
+}
+
+Outcome cheie_scrie(Host& host, const Args& args) {
+  if (auto failure = writeKey(host.dataDirOrEmpty(), args.text("nume"), args.text("valoare"))) {
+    return Outcome::fail(std::move(*failure));
+  }
+  return Outcome::ok();
+}
+
+Outcome pagina_cheie(Host& host, const Args& args) {
+  const auto address = keyPageAddress(args.text("serviciu"));
+  if (!address) return Outcome::fail("Serviciu necunoscut.");
+  if (auto failure = host.platform().openExternally(*address)) {
+    return Outcome::fail(std::move(*failure));
+  }
+  return Outcome::ok();
+}
+
+Outcome askTeacher(const Host& host, const Args& args, const AiServices& services) {
+  auto decoded = decodeMesaje(args.json("mesaje"));
+  if (auto* problem = std::get_if<std::string>(&decoded)) {
+    return Outcome::fail(invalidArgText("profesor_cere", "mesaje", *problem));
+  }
+  return relayToTeacher(services, host.dataDirOrEmpty(), std::get<std::vector<Mesaj>>(decoded),
+                        args.optionalUInt32("maxTokens").value_or(kDefaultMaxTokens));
+}
+
+Outcome transcribeBoard(const Host& host, const Args& args, const AiServices& services) {
+  return transcribeBoard(services, host.dataDirOrEmpty(), args.text("png"));
+}
+
+Outcome profesor_cere(Host& host, const Args& args) {
+  return askTeacher(host, args, realAiServices());
+}
+
+Outcome tabla_transcrie(Host& host, const Args& args) {
+  return transcribeBoard(host, args, realAiServices());
+}
 
 }  // namespace kovra

@@ -1,4 +1,5 @@
 #pragma once
+#include "ai/ai_services.hpp"
 #include "lib/command_table.hpp"
 
 namespace kovra {
@@ -9,5 +10,10 @@ Outcome cheie_scrie(Host& host, const Args& args);
 Outcome pagina_cheie(Host& host, const Args& args);
 Outcome profesor_cere(Host& host, const Args& args);
 Outcome tabla_transcrie(Host& host, const Args& args);
+
+// The two relay commands with the services they talk to; the commands above pass the real
+// ones, tests a local server.
+Outcome askTeacher(const Host& host, const Args& args, const AiServices& services);
+Outcome transcribeBoard(const Host& host, const Args& args, const AiServices& services);
 
 }  // namespace kovra

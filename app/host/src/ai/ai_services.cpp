@@ -1,0 +1,15 @@
+#include "ai/ai_services.hpp"
+
+namespace kovra {
+
+using std::chrono::seconds;
+
+const AiServices& realAiServices() {
+  static const AiServices services{
+      .gemini = {"https://generativelanguage.googleapis.com", seconds(10), seconds(45)},
+      .groq = {"https://api.groq.com", seconds(10), seconds(120)},
+  };
+  return services;
+}
+
+}  // namespace kovra

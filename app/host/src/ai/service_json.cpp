@@ -1,0 +1,24 @@
+#include "ai/service_json.hpp"
+
+#include "ai/unicode_text.hpp"
+
+namespace kovra {
+
+std::string requestBody(const Json& body) {
+  return body.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> successfulJson(const std::optional<HttpReply>& reply) {
+  if (!reply || reply->status < 200 || reply->status > 299) return std::nullopt;
+  Json parsed = Json::parse(reply->body, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+std::optional<std::string> nonBlank(const std::string& text) {
+  std::string trimmed = trimWhitespace(text);
+  if (trimmed.empty()) return std::nullopt;
+  return trimmed;
+}
+
+}  // namespace kovra

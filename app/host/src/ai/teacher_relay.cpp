@@ -1,0 +1,88 @@
+#include "ai/teacher_relay.hpp"
+
+#include <algorithm>
+
+#include "ai/gemini_relay.hpp"
+#include "ai/groq_relay.hpp"
+#include "ai/keys_file.hpp"
+
+namespace kovra {
+
+namespace {
+
+// Gemini gets at least this much room: its thinking models spend part of the limit unseen.
+constexpr std::uint32_t kGeminiMinOutputTokens = 8192;
+
+std::optional<std::string> textMember(const Json& message, const char* name) {
+  if (!message.contains(name)) return "missing field `" + std::string(name) + "`";
+  if (!message[name].is_string()) {
+    return "invalid type: " + message[name].dump() + ", expected a string (field `" +
+           std::string(name) + "`)";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::vector<Mesaj>, std::string> decodeMesaje(const Json& mesaje) {
+  std::vector<Mesaj> decoded;
+  for (const Json& message : mesaje) {
+    if (!message.is_object()) {
+      return "invalid type: " + message.dump() + ", expected struct Mesaj";
+    }
+    for (const char* name : {"rol", "text"}) {
+      if (auto problem = textMember(message, name)) return *problem;
+    }
+    decoded.push_back({message["rol"].get<std::string>(), message["text"].get<std::string>()});
+  }
+  return decoded;
+}
+
+Json geminiChatBody(const std::vector<Mesaj>& mesaje, std::uint32_t maxTokens) {
+  std::string systemText;
+  Json contents = Json::array();
+  for (const auto& mesaj : mesaje) {
+    if (mesaj.rol == "system") {
+      if (!systemText.empty()) systemText += "\n\n";
+      systemText += mesaj.text;
+      continue;
+    }
+    contents.push_back({{"role", mesaj.rol == "assistant" ? "model" : "user"},
+                        {"parts", Json::array({{{"text", mesaj.text}}})}});
+  }
+  Json body = {
+      {"contents", std::move(contents)},
+      {"generationConfig",
+       {{"temperature", 0.3}, {"maxOutputTokens", std::max(maxTokens, kGeminiMinOutputTokens)}}}};
+  if (!systemText.empty()) {
+    body["systemInstruction"] = {{"parts", Json::array({{{"text", systemText}}})}};
+  }
+  return body;
+}
+
+Json groqChatMessages(const std::vector<Mesaj>& mesaje) {
+  Json messages = Json::array();
+  for (const auto& mesaj : mesaje)
+    messages.push_back({{"role", mesaj.rol}, {"content", mesaj.text}});
+  return messages;
+}
+
+Outcome relayToTeacher(const AiServices& services, const std::filesystem::path& dataDir,
+                       const std::vector<Mesaj>& mesaje, std::uint32_t maxTokens) {
+  if (const auto geminiKey = lookupKey(dataDir, kGeminiKeyName)) {
+    if (auto answer =
+            generateWithGemini(services.gemini, *geminiKey, geminiChatBody(mesaje, maxTokens))) {
+      return Outcome::ok(*answer);
+    }
+  }
+  const auto groqKey = lookupKey(dataDir, kGroqKeyName);
+  if (!groqKey) return Outcome::fail("Nu ai pus încă o cheie Groq. O poți adăuga din Setări.");
+  if (auto answer =
+          generateWithGroq(services.groq, *groqKey, groqChatMessages(mesaje), maxTokens)) {
+    return Outcome::ok(*answer);
+  }
+  return Outcome::fail(
+      "Profesorul nu e disponibil acum. Verifică internetul sau încearcă peste câteva minute.");
+}
+
+}  // namespace kovra

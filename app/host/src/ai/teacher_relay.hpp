@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ai/ai_services.hpp"
+#include "lib/json.hpp"
+#include "lib/outcome.hpp"
+
+namespace kovra {
+
+// One message of the conversation the page builds.
+struct Mesaj {
+  std::string rol;  // "system", "user" or "assistant"
+  std::string text;
+};
+
+inline constexpr std::uint32_t kDefaultMaxTokens = 1200;
+
+// The conversation from the command's `mesaje` array, or why it is malformed.
+std::variant<std::vector<Mesaj>, std::string> decodeMesaje(const Json& mesaje);
+
+// The Gemini request body for a conversation: system messages become one instruction.
+Json geminiChatBody(const std::vector<Mesaj>& mesaje, std::uint32_t maxTokens);
+
+// The Groq chat messages: every message, roles unchanged.
+Json groqChatMessages(const std::vector<Mesaj>& mesaje);
+
+// Asks Gemini (when its key is present), then Groq; the answer text or the pupil's message.
+Outcome relayToTeacher(const AiServices& services, const std::filesystem::path& dataDir,
+                       const std::vector<Mesaj>& mesaje, std::uint32_t maxTokens);
+
+}  // namespace kovra
