@@ -1,0 +1,25 @@
+import { describe, expect, it } from 'vitest';
+import { fillTemplates } from './templates';
+
+describe('fillTemplates', () => {
+  it.each([
+    ['[[ v/3.6 ]] m/s', 2, '20 m/s'],
+    ['[[= v/7 ]]', 2, '10,29'],
+    ['[[=v/7]] și [[v/7]]', 1, '10,3 și 10,2857142857'],
+    ['[[ 0.1 + 0.2 ]]', 2, '0,3'],
+    ['v = [[v]] km/h, t = [[ t ]] h', 2, 'v = 72 km/h, t = 1,5 h'],
+    ['$d = [[= v*t ]]\\,\\text{km}$', 0, '$d = 108\\,\\text{km}$'],
+    ['fără șabloane [v] [[', 2, 'fără șabloane [v] [['],
+  ])('%j with %i decimals becomes %j', (text, decimals, expected) => {
+    expect(fillTemplates(text, { v: 72, t: 1.5 }, decimals)).toBe(expected);
+  });
+
+  it('rounds to 2 decimals by default', () => {
+    expect(fillTemplates('[[= 2/3 ]]', {})).toBe('0,67');
+  });
+
+  it('lets an evaluation error reach the caller', () => {
+    expect(() => fillTemplates('[[ x ]]', {})).toThrow('Variabilă necunoscută „x”.');
+    expect(() => fillTemplates('[[ ]]', {})).toThrow('Expresia s-a terminat prea devreme la poziția 1 în „”.');
+  });
+});
