@@ -33,6 +33,8 @@ describe('parseUnit', () => {
     ['s⁻¹', 1, 'o frecvență'],
     ['Hz·s', 1, 'un număr fără unitate'],
     ['kg·m', 1, 'altă mărime'],
+    ['dm^3', 0.001, 'un volum'],
+    ['mm·mm·mm', 0.000000001, 'un volum'],
     ['kg/m·s', 1, 'altă mărime'],
     ['kΩ', 1000, 'o rezistență'],
     ['δ', 1, 'o convergență'],
@@ -41,7 +43,7 @@ describe('parseUnit', () => {
     ['m^0', 1, 'un număr fără unitate'],
   ])('%j has factor %f and measures %s', (text, factor, description) => {
     const parsed = unit(text);
-    expect(parsed.factor).toBeCloseTo(factor, 12);
+    expect(parsed.factor).toBe(factor);
     expect(describeDimension(parsed.dim)).toBe(description);
   });
 

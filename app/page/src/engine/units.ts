@@ -127,6 +127,10 @@ const OTHER_QUANTITY = 'altă mărime';
 
 const FACTOR_PATTERN = /^([A-Za-z\u03a9\u00b5\u03b4\u00b0]+)(?:\^(-?[0-9]+))?$/;
 
+// Table factors have at most 7 significant digits, so products of their powers are short decimals;
+// rounding to 15 digits removes binary noise and makes 'dm^3' exactly as large as 'L'.
+const decimalClean = (x: number): number => (Number.isFinite(x) && x !== 0 ? Number(x.toPrecision(15)) : x);
+
 /** Reads a unit text; nothing when it is not a unit the system knows. Never throws. */
 export function parseUnit(text: string): ParsedUnit | undefined {
   if (typeof text !== 'string') return undefined;
@@ -160,7 +164,8 @@ export function parseUnit(text: string): ParsedUnit | undefined {
       for (let i = 0; i < 5; i++) dim[i] += entry.dim[i] * exponent;
     }
   }
-  return { text: trimmed, factor: numerator / denominator, dim: dim as unknown as DimensionVector };
+  const factor = decimalClean(numerator) / decimalClean(denominator);
+  return { text: trimmed, factor, dim: dim as unknown as DimensionVector };
 }
 
 function sameVector(a: DimensionVector, b: DimensionVector): boolean {
