@@ -7,6 +7,7 @@ import {
   checkTrueFalseWithReason,
   closeTo,
   readNumber,
+  typicalMistakes,
   type Verdict,
 } from './checking';
 
@@ -123,6 +124,25 @@ describe('checkNumeric', () => {
     expect(checkNumeric(20, 'm/s', '20', 'm/s', [{ valoare: 20.1, diagnostic: 'x' }])).toEqual({ stare: 'corect' });
     // With expected 0 only the typical mistakes are diagnosed.
     expect(checkNumeric(0, 'm', '3', 'm', [{ valoare: 3, diagnostic: 'Ai uitat.' }]).stare).toBe('gresit');
+  });
+});
+
+describe('typicalMistakes', () => {
+  it('evaluates each foreseen answer with the parameters on screen', () => {
+    const exercise = {
+      greseli: [
+        { raspuns: 'v*t', diagnostic: 'Ai uitat să transformi.' },
+        { raspuns: 'v/t', diagnostic: 'Ai împărțit.' },
+      ],
+    };
+    expect(typicalMistakes(exercise, { v: 72, t: 2 })).toEqual([
+      { valoare: 144, diagnostic: 'Ai uitat să transformi.' },
+      { valoare: 36, diagnostic: 'Ai împărțit.' },
+    ]);
+    expect(typicalMistakes({}, {})).toEqual([]);
+    expect(() => typicalMistakes({ greseli: [{ raspuns: 'x', diagnostic: '' }] }, {})).toThrow(
+      'Variabilă necunoscută „x”.',
+    );
   });
 });
 

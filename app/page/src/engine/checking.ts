@@ -1,6 +1,6 @@
 // Judging the pupil's answers and diagnosing wrong numeric ones.
-import type { FindMistakeExercise, MultipleChoiceExercise, TrueFalseExercise } from './exercise-set';
-import { evaluateNode, parseExpression } from './expressions';
+import type { FindMistakeExercise, MultipleChoiceExercise, NumericExercise, TrueFalseExercise } from './exercise-set';
+import { evaluate, evaluateNode, parseExpression, type Params } from './expressions';
 import { formatNumber } from './number-format';
 import { convertValue, describeDimension, parseUnit, sameDimension } from './units';
 
@@ -14,6 +14,19 @@ export type Verdict =
 export interface TypicalMistake {
   readonly valoare: number;
   readonly diagnostic: string;
+}
+
+/**
+ * The author's typical mistakes of a numeric exercise, evaluated with the parameters on screen.
+ * Evaluation errors reach the caller, like those of the answer itself.
+ */
+export function typicalMistakes(exercise: Pick<NumericExercise, 'greseli'>, params: Params): TypicalMistake[] {
+  const { greseli } = exercise;
+  if (!Array.isArray(greseli)) return [];
+  return greseli.map(({ raspuns, diagnostic }) => ({
+    valoare: evaluate(raspuns, params),
+    diagnostic: typeof diagnostic === 'string' ? diagnostic : '',
+  }));
 }
 
 const CORRECT: Verdict = { stare: 'corect' };
