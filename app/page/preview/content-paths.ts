@@ -7,8 +7,10 @@ import path from 'node:path';
 
 export const CONTENT_PREFIX = '/__continut/';
 
+export type ListingCommand = 'lista_capitole' | 'lista_seturi' | 'lista_concursuri';
+
 export type ContentAnswer =
-  | { kind: 'listing'; command: 'lista_capitole' | 'lista_seturi' | 'lista_concursuri'; args: Record<string, string> }
+  | { kind: 'listing'; command: ListingCommand; args: Record<string, string> }
   | { kind: 'file'; file: string; mediaType: string }
   | { kind: 'failure'; status: number; text: string };
 
@@ -31,6 +33,12 @@ export function mediaTypeOf(fileName: string): string {
   return MEDIA_TYPES[extension] ?? 'application/octet-stream';
 }
 
+// "{chapter}/{folder}/__seturi" lists a chapter's exercise sets or contests.
+const SET_LISTINGS: Record<string, ListingCommand | undefined> = {
+  exercitii: 'lista_seturi',
+  concurs: 'lista_concursuri',
+};
+
 const refused = (requested: string): ContentAnswer => ({
   kind: 'failure',
   status: 403,
@@ -46,8 +54,8 @@ export function contentSegments(pathBelowPrefix: string): string[] | null {
     return null;
   }
   const segments = decoded.split('/');
-  const clean = segments.every((s) => s !== '' && s !== '.' && s !== '..' && !s.includes('\\') && !s.includes('\0'));
-  return clean ? segments : null;
+  const plainName = (s: string) => s !== '' && s !== '.' && s !== '..' && !/[\\\0]/.test(s);
+  return segments.every(plainName) ? segments : null;
 }
 
 function isInside(folder: string, candidate: string): boolean {
@@ -67,9 +75,10 @@ export async function resolveContentRequest(contentDir: string, requestUrl: stri
   if (segments.length === 1 && segments[0] === 'capitole') {
     return { kind: 'listing', command: 'lista_capitole', args: {} };
   }
-  if (segments.length === 3 && segments[2] === '__seturi') {
-    if (segments[1] === 'exercitii') return { kind: 'listing', command: 'lista_seturi', args: { capitol: segments[0] } };
-    if (segments[1] === 'concurs') return { kind: 'listing', command: 'lista_concursuri', args: { capitol: segments[0] } };
+  const [capitol, folder, last] = segments;
+  const perChapter = SET_LISTINGS[folder];
+  if (segments.length === 3 && last === '__seturi' && perChapter) {
+    return { kind: 'listing', command: perChapter, args: { capitol } };
   }
 
   const wanted = path.join(contentDir, ...segments);
@@ -82,6 +91,6 @@ export async function resolveContentRequest(contentDir: string, requestUrl: stri
   }
   // A symbolic link may point anywhere; only what really lies in the folder is served.
   if (!isInside(await realpath(contentDir), real)) return refused(pathBelowPrefix);
-  const info = await stat(real);
-  return info.isFile() ? { kind: 'file', file: real, mediaType: mediaTypeOf(path.basename(wanted)) } : missing;
+  if (!(await stat(real)).isFile()) return missing;
+  return { kind: 'file', file: real, mediaType: mediaTypeOf(path.basename(wanted)) };
 }

@@ -6,7 +6,9 @@ import { createReadStream } from 'node:fs';
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import path from 'node:path';
 import type { Plugin } from 'vite';
-import { CONTENT_PREFIX, resolveContentRequest } from './content-paths.ts';
+import { CONTENT_PREFIX, resolveContentRequest, type ContentAnswer } from './content-paths.ts';
+
+type Listing = Extract<ContentAnswer, { kind: 'listing' }>;
 
 export interface ContinutOptions {
   /** The course folder; defaults to $KOVRA_CONTINUT, else the repository's development course. */
@@ -33,21 +35,26 @@ function answerText(response: ServerResponse, status: number, text: string): voi
   response.statusCode = status;
   response.setHeader('Content-Type', 'text/plain; charset=utf-8');
   response.setHeader('Cache-Control', 'no-store');
+  response.setHeader('X-Content-Type-Options', 'nosniff');
   response.end(text);
 }
 
 /** Runs one listing command headless: stdout is its JSON, a failure its text on stderr. */
-function runListing(settings: Settings, command: string, args: Record<string, string>, response: ServerResponse) {
+function runListing(settings: Settings, listing: Listing, response: ServerResponse) {
   const env = { ...process.env, KOVRA_CONTINUT: settings.contentDir };
-  execFile(settings.kovraExe, ['--invoke', command, JSON.stringify(args)], { env }, (error, stdout, stderr) => {
+  const argv = ['--invoke', listing.command, JSON.stringify(listing.args)];
+  execFile(settings.kovraExe, argv, { env, maxBuffer: 64 << 20 }, (error, stdout, stderr) => {
     if (!error) {
       response.setHeader('Content-Type', 'application/json; charset=utf-8');
       response.setHeader('Cache-Control', 'no-store');
       response.end(stdout);
       return;
     }
-    const failure = 'code' in error && typeof error.code === 'number' ? stderr.replace(/\n$/, '') : '';
-    answerText(response, 500, failure || `Nu pot porni ${settings.kovraExe}: ${error.message} (rulează ./dev build)`);
+    const missing = 'code' in error && error.code === 'ENOENT';
+    const text =
+      stderr.replace(/\n$/, '') ||
+      (missing ? `Nu găsesc ${settings.kovraExe}: construiește-l cu ./dev build.` : `${settings.kovraExe}: ${error.message}`);
+    answerText(response, 500, text);
   });
 }
 
@@ -60,7 +67,7 @@ async function serveContent(settings: Settings, request: IncomingMessage, respon
   if (answer.kind === 'failure') {
     answerText(response, answer.status, answer.text);
   } else if (answer.kind === 'listing') {
-    runListing(settings, answer.command, answer.args, response);
+    runListing(settings, answer, response);
   } else {
     response.setHeader('Content-Type', answer.mediaType);
     response.setHeader('Cache-Control', 'no-store');
