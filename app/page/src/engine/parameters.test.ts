@@ -58,6 +58,14 @@ describe('chooseParameters', () => {
     );
   });
 
+  it('tries exactly 500 times', () => {
+    // Seeds found separately: with a in 1..1000, a == 1 first happens on try 500 for seed 1108
+    // and on try 501 for seed 1702.
+    const exercise = { id: 'e', parametri: { a: '1..1000' }, conditie: 'a == 1' };
+    expect(chooseParameters(exercise, 1108)).toEqual({ a: 1 });
+    expect(() => chooseParameters(exercise, 1702)).toThrow('nu poate fi îndeplinită');
+  });
+
   it('returns the empty map without evaluating the condition when there are no parameters', () => {
     expect(chooseParameters({ id: 'e', conditie: 'necunoscut > 0' }, 1)).toEqual({});
     expect(chooseParameters({ id: 'e', parametri: {}, conditie: '(' }, 1)).toEqual({});
