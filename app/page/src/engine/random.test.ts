@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { RandomSource } from './random';
+import { RandomSource, nextSeed, seedFromClock } from './random';
 
 // Reference outputs of the standard Mulberry32, computed separately with exact integer arithmetic.
 describe('RandomSource', () => {
@@ -19,5 +19,13 @@ describe('RandomSource', () => {
     const fromNegative = RandomSource(-1);
     expect([fromNegative(), fromNegative()]).toEqual([0.8964226141106337, 0.189478256739676]);
     expect(RandomSource(2 ** 32 + 42)()).toBe(RandomSource(42)());
+  });
+});
+
+describe('seeds', () => {
+  it('takes the clock modulo 2^31 − 1 and steps with the Lehmer multiplier', () => {
+    expect(seedFromClock(1765000000000)).toBe(1765000000000 % 2147483647);
+    expect(nextSeed(1)).toBe(48271);
+    expect(nextSeed(2147483646)).toBe(2147435376);
   });
 });

@@ -13,3 +13,16 @@ export function RandomSource(seed: number): () => number {
     return ((t ^ (t >>> 14)) >>> 0) / TWO_TO_32;
   };
 }
+
+const SEED_MODULUS = 2147483647; // 2^31 − 1
+const LEHMER_MULTIPLIER = 48271;
+
+/** The seed of a fresh showing: milliseconds since the epoch modulo 2^31 − 1. */
+export function seedFromClock(now: number = Date.now()): number {
+  return now % SEED_MODULUS;
+}
+
+/** The seed of "another problem of the same kind": one minimal-standard Lehmer step. */
+export function nextSeed(seed: number): number {
+  return (seed * LEHMER_MULTIPLIER) % SEED_MODULUS;
+}
