@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "lib/json.hpp"
+
+namespace kovra {
+
+// A place in a text, 1-based; columns count characters, not bytes.
+struct TextPosition {
+  std::size_t line = 1;
+  std::size_t column = 0;
+};
+
+// "at line L column C"
+std::string describePosition(TextPosition position);
+
+// A JSON document with the place where each of its values ends, so that later checks can
+// point the author at the offending value. Values are named by paths such as
+// "lectii[2].titlu"; the whole document is "".
+struct StrictJson {
+  Json value;
+  std::map<std::string, TextPosition> ends;
+
+  TextPosition endOf(const std::string& path) const;
+};
+
+// Reads one JSON value that makes up the whole text. Stricter than the usual reading: a
+// byte-order mark, a key given twice in any object and anything but whitespace after the
+// value are errors. On failure returns a message naming what is wrong, the line and column.
+std::variant<StrictJson, std::string> readStrictJson(std::string_view text);
+
+}  // namespace kovra
