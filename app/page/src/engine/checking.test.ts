@@ -90,7 +90,17 @@ describe('checkNumeric', () => {
 
   it.each<[number, string, string, string, Verdict]>([
     [5, '', '5', '', { stare: 'corect' }],
-    [5, '', '5', 'm', { stare: 'gresit', greseala: 'unitate', diagnostic: '„m” măsoară o lungime, dar aici se cere un număr fără unitate.' }],
+    [
+      5,
+      '',
+      '5',
+      'm',
+      {
+        stare: 'gresit',
+        greseala: 'unitate',
+        diagnostic: '„m” măsoară o lungime, dar aici se cere un număr fără unitate.',
+      },
+    ],
     [0, 'm', '0', 'm', { stare: 'corect' }],
     [0, 'm', '0,0000000001', 'm', { stare: 'corect' }],
     [0, 'm', '0,001', 'm', { stare: 'gresit', greseala: 'valoare' }],

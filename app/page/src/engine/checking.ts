@@ -77,7 +77,8 @@ function conversionSlip(value: number, expected: number): Verdict | undefined {
       if (closeTo(ratio, target)) {
         return wrong(
           'transformare',
-          `Rezultatul e de ${formatNumber(factor, 1)} ori ${direction} decât cel corect: verifică transformarea unităților.`,
+          `Rezultatul e de ${formatNumber(factor, 1)} ori ${direction} decât cel corect: ` +
+            'verifică transformarea unităților.',
         );
       }
     }
@@ -108,7 +109,8 @@ export function checkNumeric(
   if (!sameDimension(given, target)) {
     return wrong(
       'unitate',
-      `„${given.text}” măsoară ${describeDimension(given.dim)}, dar aici se cere ${describeDimension(target.dim)}.`,
+      `„${given.text}” măsoară ${describeDimension(given.dim)}, ` +
+        `dar aici se cere ${describeDimension(target.dim)}.`,
     );
   }
   const converted = convertValue(value, given, target);

@@ -138,7 +138,8 @@ const isIndexInto = (value: unknown, list: unknown): boolean =>
 
 const parsesAsUnit = (value: unknown): boolean => typeof value === 'string' && parseUnit(value) !== undefined;
 
-const unitProblem = (unit: unknown, where: string): string => `unitate necunoscută „${valueAsText(unit)}” ${where}.`;
+const unitProblem = (unit: unknown, where: string): string =>
+  `unitate necunoscută „${valueAsText(unit)}” ${where}.`;
 
 /** The first problem of one exercise's own members, or nothing. */
 function findProblem(exercise: Fields): string | undefined {
@@ -162,7 +163,9 @@ function findProblem(exercise: Fields): string | undefined {
       if (!isNonBlankText(exercise.enunt) || !Array.isArray(variante) || variante.length < 2) {
         return 'grila are nevoie de enunț și de cel puțin 2 variante.';
       }
-      if (!isIndexInto(exercise.corect, variante)) return '„corect” trebuie să fie numărul unei variante (de la 0).';
+      if (!isIndexInto(exercise.corect, variante)) {
+        return '„corect” trebuie să fie numărul unei variante (de la 0).';
+      }
       return undefined;
     }
     case 'numeric': {

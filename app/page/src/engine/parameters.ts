@@ -39,7 +39,9 @@ function readRange(exerciseId: string, name: string, value: unknown): ParameterR
     throw refuse(`trebuie scris „a..b” sau „a..b pas p”, nu „${valueAsText(value)}”.`);
   }
   if (step === 0) throw refuse(`trebuie să aibă un pas mai mare decât 0, nu „${valueAsText(value)}”.`);
-  if (high < low) throw refuse(`trebuie să aibă limita de jos cel mult egală cu cea de sus, nu „${valueAsText(value)}”.`);
+  if (high < low) {
+    throw refuse(`trebuie să aibă limita de jos cel mult egală cu cea de sus, nu „${valueAsText(value)}”.`);
+  }
   return { name, low, step, steps: Math.floor((high - low) / step + 1e-9) };
 }
 
