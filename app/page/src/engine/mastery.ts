@@ -70,6 +70,13 @@ interface Tracker {
   /** Clean-success flags of the last counted learning attempts. */
   window: boolean[];
   learningCount: number;
+  /** localDay of `scadenta`, kept with it so the pass does not recompute it per attempt. */
+  dueDay: string | null;
+}
+
+function setDue(tracker: Tracker, time: number | null): void {
+  tracker.state.scadenta = time;
+  tracker.dueDay = time === null ? null : localDay(time);
 }
 
 function newTracker(id: string): Tracker {
@@ -89,6 +96,7 @@ function newTracker(id: string): Tracker {
     },
     window: [],
     learningCount: 0,
+    dueDay: null,
   };
 }
 
@@ -98,19 +106,19 @@ function reviewStep(tracker: Tracker, clean: boolean, time: number): void {
     state.etapa = Math.min(state.etapa + 1, 4);
     if (state.etapa === 4) {
       state.treapta = 'stapanita';
-      state.scadenta = addCalendarDays(time, MASTERED_INTERVAL_DAYS);
+      setDue(tracker, addCalendarDays(time, MASTERED_INTERVAL_DAYS));
     } else {
-      state.scadenta = addCalendarDays(time, REVIEW_INTERVALS[state.etapa]);
+      setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[state.etapa]));
     }
   } else if (state.treapta === 'stapanita') {
     state.treapta = 'stiuta';
     state.etapa = 0;
-    state.scadenta = addCalendarDays(time, 1);
+    setDue(tracker, addCalendarDays(time, 1));
   } else {
     // A failed review of a known notion sends it back to learning from scratch.
     state.treapta = 'in-lucru';
     state.etapa = 0;
-    state.scadenta = null;
+    setDue(tracker, null);
     tracker.window = [];
     tracker.learningCount = 0;
   }
@@ -127,7 +135,7 @@ function learningStep(tracker: Tracker, clean: boolean, time: number): void {
   if (tracker.learningCount >= 4 && cleanCount * 5 >= tracker.window.length * 4) {
     state.treapta = 'stiuta';
     state.etapa = 0;
-    state.scadenta = addCalendarDays(time, REVIEW_INTERVALS[0]);
+    setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[0]));
   }
 }
 
@@ -150,6 +158,7 @@ export function computeMastery(attempts: readonly Incercare[], notionIds: readon
     const clean = isCleanSuccess(attempt);
     const review = isReviewAttempt(attempt);
     const category = mistakeCategory(attempt.greseala);
+    let day: string | null = null;
     for (const id of attempt.notiuni) {
       let tracker = trackers.get(id);
       if (!tracker) {
@@ -166,7 +175,7 @@ export function computeMastery(attempts: readonly Incercare[], notionIds: readon
 
       if (isKnown(state.treapta)) {
         // Ordinary practice neither promotes nor demotes a known notion; an early review is only counted.
-        if (review && state.scadenta !== null && localDay(time) >= localDay(state.scadenta)) {
+        if (review && tracker.dueDay !== null && (day ??= localDay(time)) >= tracker.dueDay) {
           reviewStep(tracker, clean, time);
         }
         continue;
