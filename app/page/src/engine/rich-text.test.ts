@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { renderRichText } from './rich-text';
+import { renderRichText, stripParagraph } from './rich-text';
 
 function dom(html: string): HTMLElement {
   const host = document.createElement('div');
@@ -86,5 +86,15 @@ describe('renderRichText sanitising', () => {
     );
     const sources = [...root.querySelectorAll('img')].map((img) => img.getAttribute('src'));
     expect(sources).toEqual(['data:image/png;base64,iVBORw0KGgo=', '/img/plan.png', `${window.location.origin}/x.png`, null]);
+  });
+});
+
+describe('stripParagraph', () => {
+  it.each([
+    ['$v$ este *viteza*', /^<span class="katex">.*<em>viteza<\/em>$/],
+    ['unu\n\ndoi', /^<p>unu<\/p>\n<p>doi<\/p>\n$/],
+    ['- a\n- b', /^<ul>/],
+  ])('%j', (text, expected) => {
+    expect(stripParagraph(renderRichText(text))).toMatch(expected);
   });
 });

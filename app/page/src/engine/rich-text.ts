@@ -32,6 +32,12 @@ export function renderRichText(text: string): string {
   return sanitize(html.replace(SLOT, (_, index: string) => formulas[Number(index)]));
 }
 
+/** For a single inline item (an option, a hint): the HTML without its one enclosing paragraph. */
+export function stripParagraph(html: string): string {
+  const match = /^<p>([\s\S]*)<\/p>\s*$/.exec(html);
+  return match && !match[1].includes('<p>') ? match[1] : html;
+}
+
 const SANITIZE_CONFIG: Config = {
   USE_PROFILES: { html: true, svg: true, svgFilters: false, mathMl: true },
   // KaTeX wraps its MathML in <semantics> with the TeX source as a text <annotation>.

@@ -28,12 +28,13 @@ vi.mock('../access', () => ({
     return host.sets.get(capitol) ?? [];
   },
   setare_scrie: async (cheie: string, valoare: string) => {
+    host.calls.push(`setare_scrie ${cheie}`);
     if (host.failWrites) throw 'disc plin';
     host.settings.set(cheie, valoare);
   },
 }));
 
-const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone } = await import('./session-loaders');
+const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone, saveLevelTestResult } = await import('./session-loaders');
 
 function exercise(id: string, nivel: string, notiuni = ['viteza']) {
   return { id, tip: 'grila', nivel, notiuni, indicii: ['a', 'b'], rezolvare: 'r', enunt: 'e', variante: ['x', 'y'], corect: 0 };
@@ -164,5 +165,19 @@ describe('recordReviewDone', () => {
     expect(host.settings.get('recapitulare_facuta')).toBe('2026-01-05');
     host.failWrites = true;
     await expect(recordReviewDone()).resolves.toBeUndefined();
+  });
+});
+
+describe('saveLevelTestResult', () => {
+  it('writes once per session id, and again after a failed write', async () => {
+    host.failWrites = true;
+    await expect(saveLevelTestResult('test-nivel/1', '{"a":1}')).rejects.toBe('disc plin');
+    host.failWrites = false;
+    await Promise.all([saveLevelTestResult('test-nivel/1', '{"a":2}'), saveLevelTestResult('test-nivel/1', '{"a":3}')]);
+    await saveLevelTestResult('test-nivel/1', '{"a":4}');
+    expect(host.settings.get('test_nivel')).toBe('{"a":2}');
+    expect(host.calls.filter((c) => c === 'setare_scrie test_nivel')).toHaveLength(2);
+    await saveLevelTestResult('test-nivel/2', '{"b":1}');
+    expect(host.settings.get('test_nivel')).toBe('{"b":1}');
   });
 });
