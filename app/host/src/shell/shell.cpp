@@ -1,12 +1,88 @@
 #include "shell/shell.hpp"
 
 #include <iostream>
+#include <optional>
+#include <string>
+
+#include "lib/command_table.hpp"
+#include "lib/host.hpp"
+#include "lib/startup.hpp"
+#include "shell/app_uri.hpp"
+#include "shell/automation.hpp"
+#include "shell/bridge.hpp"
+#include "shell/navigation.hpp"
+#include "shell/page_scheme.hpp"
+#include "shell/window.hpp"
 
 namespace kovra {
 
-int runShell(Host&, const CommandTable&, const ShellOptions&) {
-  std::cerr << "Failed to setup app: the window is not built yet\n";
-  return 1;
+namespace {
+
+// The page's dark background, painted before the page has any, so the window never flashes.
+constexpr GdkRGBA kPageBackground{0x15 / 255.0, 0x1a / 255.0, 0x21 / 255.0, 1.0};
+
+struct Shell {
+  Host& host;
+  const ShellOptions& options;
+  Bridge bridge;
+  int status = 0;
+};
+
+WebKitWebView* createView(const ShellOptions& options) {
+  WebKitWebContext* context = webkit_web_context_get_default();
+  registerPageScheme(context);
+  WebKitUserContentManager* contentManager = webkit_user_content_manager_new();
+  // The driver can only browse in a view that was created controlled by automation.
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", contentManager,
+      "is-controlled-by-automation", options.automation ? TRUE : FALSE, nullptr));
+  g_object_unref(contentManager);  // the view holds it
+  webkit_web_view_set_background_color(view, &kPageBackground);
+  return view;
+}
+
+void onActivate(GtkApplication* app, gpointer data) {
+  auto& shell = *static_cast<Shell*>(data);
+  WebKitWebView* view = createView(shell.options);
+  shell.bridge.attach(webkit_web_view_get_user_content_manager(view), view);
+  lockNavigation(view, shell.host.platform());
+  GtkWidget* window = createMainWindow(app, view);
+  if (shell.options.automation) {
+    allowAutomation(webkit_web_view_get_context(view), view);
+    // The driver ends its session by closing the view; that ends the application.
+    g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  }
+  webkit_web_view_load_uri(view, kStartUri);
+
+  // The page is loading; no request is answered before the hook has returned, because
+  // requests are served on this same thread.
+  if (std::optional<std::string> failure = runStartupHook(shell.host)) {
+    std::cerr << "Failed to setup app: " << *failure << '\n';
+    shell.status = 1;
+    g_application_quit(G_APPLICATION(app));
+    return;
+  }
+  shell.bridge.startServing();
+}
+
+}  // namespace
+
+int runShell(Host& host, const CommandTable& table, const ShellOptions& options) {
+  if (!openDisplay()) {
+    std::cerr << "eroare la pornirea aplicației: nu am găsit niciun ecran grafic (DISPLAY sau "
+                 "WAYLAND_DISPLAY lipsește sau nu poate fi deschis); Kovra are nevoie de un "
+                 "ecran grafic, iar cursul se poate vedea și într-un navigator cu ./dev preview\n";
+    return 1;
+  }
+  Shell shell{host, options, Bridge(host, table)};
+  GtkApplication* app = gtk_application_new("ro.kovra", G_APPLICATION_NON_UNIQUE);
+  g_signal_connect(app, "activate", G_CALLBACK(onActivate), &shell);
+  // GApplication sees only the program name, never the application's own flags.
+  char programName[] = "kovra";
+  char* argv[] = {programName, nullptr};
+  const int loopStatus = g_application_run(G_APPLICATION(app), 1, argv);
+  g_object_unref(app);
+  return shell.status != 0 ? shell.status : loopStatus;
 }
 
 }  // namespace kovra

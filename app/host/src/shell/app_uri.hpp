@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+namespace kovra {
+
+// The packaged page lives under its own scheme; its origin is kovra://app.
+inline constexpr const char* kPageScheme = "kovra";
+inline constexpr std::string_view kAppUriPrefix = "kovra://app/";
+inline constexpr const char* kStartUri = "kovra://app/index.html";
+
+inline bool isAppUri(std::string_view uri) {
+  return uri.starts_with(kAppUriPrefix);
+}
+
+}  // namespace kovra

@@ -1,0 +1,10 @@
+#pragma once
+#include <webkit2/webkit2.h>
+
+namespace kovra {
+
+// Lets WebKitWebDriver drive `view` (created controlled by automation). Only for tests: the
+// application enables it when started with --automation.
+void allowAutomation(WebKitWebContext* context, WebKitWebView* view);
+
+}  // namespace kovra
