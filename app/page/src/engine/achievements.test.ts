@@ -1,26 +1,13 @@
-process.env.TZ = 'Europe/Bucharest';
-
 import { describe, expect, it } from 'vitest';
-import type { Incercare } from '../access';
 import { bestCleanRun, evaluateAchievements, reviewStreak } from './achievements';
 import { computeMastery, type NotionState } from './mastery';
+import { makeAttempt, useTimeZone } from './test-support';
 
-function attempt(moment: string, clean: boolean, set_id = 'c/s'): Incercare {
-  return {
-    set_id,
-    exercitiu_id: 'e',
-    notiuni: ['n'],
-    nivel: 'usor',
-    parametri: '{}',
-    raspuns: '',
-    corect: clean,
-    timp_ms: 1,
-    indicii: 0,
-    a_vazut_rezolvarea: false,
-    greseala: clean ? null : 'valoare',
-    moment,
-  };
-}
+// Bucharest changes its clocks on 29 March and 25 October 2026.
+useTimeZone('Europe/Bucharest');
+
+const attempt = (moment: string, clean: boolean, set_id = 'c/s') =>
+  makeAttempt({ set_id, moment, corect: clean, greseala: clean ? null : 'valoare' });
 
 const reviewOn = (local: Date) => attempt(local.toISOString(), true, 'recapitulare/x');
 

@@ -1,6 +1,3 @@
-// Bucharest changes its clocks on 29 March and 25 October 2026; set before any date is made.
-process.env.TZ = 'Europe/Bucharest';
-
 import { describe, expect, it } from 'vitest';
 import type { Incercare, Notiune } from '../access';
 import { localDay } from './calendar';
@@ -13,27 +10,34 @@ import {
   type NotionState,
 } from './mastery';
 import type { CourseExercise } from './session';
+import { makeAttempt, useTimeZone } from './test-support';
+
+// Bucharest changes its clocks on 29 March and 25 October 2026.
+useTimeZone('Europe/Bucharest');
 
 type Outcome = 'curat' | 'gresit' | 'indiciu' | 'rezolvare';
 
 /** A local time: day d of March 2026 (days past 31 roll into April and on), at the given hour. */
 const at = (day: number, hour = 10, month = 2) => new Date(2026, month, day, hour);
 
-function attempt(when: Date, outcome: Outcome, options: { review?: boolean; notiuni?: string[]; ms?: number; greseala?: string } = {}): Incercare {
-  return {
+interface AttemptOptions {
+  review?: boolean;
+  notiuni?: string[];
+  ms?: number;
+  greseala?: string;
+}
+
+function attempt(when: Date, outcome: Outcome, options: AttemptOptions = {}): Incercare {
+  return makeAttempt({
     set_id: options.review ? `recapitulare/${localDay(when)}` : '01-miscare/viteza',
-    exercitiu_id: 'e',
     notiuni: options.notiuni ?? ['v'],
-    nivel: 'usor',
-    parametri: '{}',
-    raspuns: '',
     corect: outcome !== 'gresit',
     timp_ms: options.ms ?? 1000,
     indicii: outcome === 'indiciu' ? 1 : 0,
     a_vazut_rezolvarea: outcome === 'rezolvare',
     greseala: outcome === 'gresit' ? (options.greseala ?? 'valoare') : null,
     moment: when.toISOString(),
-  };
+  });
 }
 
 /** Learning attempts an hour apart on day `day`. */

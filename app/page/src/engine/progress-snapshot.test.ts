@@ -1,5 +1,3 @@
-process.env.TZ = 'Europe/Bucharest';
-
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Capitol, Incercare, Realizare } from '../access';
 
@@ -41,25 +39,14 @@ vi.mock('../access', () => ({
 }));
 
 const { loadProgressSnapshot } = await import('./progress-snapshot');
+const { makeAttempt, useTimeZone } = await import('./test-support');
+
+useTimeZone('Europe/Bucharest');
 
 const NOW = new Date(2026, 2, 9, 15).getTime();
 
-function clean(notion: string, day: number, set_id = 'c1/s'): Incercare {
-  return {
-    set_id,
-    exercitiu_id: 'e',
-    notiuni: [notion],
-    nivel: 'usor',
-    parametri: '{}',
-    raspuns: '',
-    corect: true,
-    timp_ms: 100,
-    indicii: 0,
-    a_vazut_rezolvarea: false,
-    greseala: null,
-    moment: new Date(2026, 2, day, 10).toISOString(),
-  };
-}
+const clean = (notion: string, day: number): Incercare =>
+  makeAttempt({ set_id: 'c1/s', notiuni: [notion], moment: new Date(2026, 2, day, 10).toISOString() });
 
 /** Four clean successes on 1 March: known, and overdue for review on 9 March. */
 const knownOnMarch1 = (notion: string) => [1, 1, 1, 1].map((d) => clean(notion, d));

@@ -34,6 +34,7 @@ vi.mock('../access', () => ({
   },
 }));
 
+const { makeAttempt } = await import('./test-support');
 const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone, saveLevelTestResult } = await import('./session-loaders');
 
 function exercise(id: string, nivel: string, notiuni = ['viteza']) {
@@ -44,22 +45,8 @@ function setFile(titlu: string, exercises: object[]): string {
   return JSON.stringify({ id: 'x', titlu, exercitii: exercises });
 }
 
-function stored(set_id: string, exercitiu_id: string, corect: boolean, a_vazut_rezolvarea = false): Incercare {
-  return {
-    set_id,
-    exercitiu_id,
-    notiuni: ['viteza'],
-    nivel: 'usor',
-    parametri: '{}',
-    raspuns: 'a',
-    corect,
-    timp_ms: 10,
-    indicii: 0,
-    a_vazut_rezolvarea,
-    greseala: null,
-    moment: '2026-03-09T10:00:00.000Z',
-  };
-}
+const stored = (set_id: string, exercitiu_id: string, corect: boolean, a_vazut_rezolvarea = false) =>
+  makeAttempt({ set_id, exercitiu_id, corect, a_vazut_rezolvarea });
 
 const chapter = (id: string): Capitol => ({ id, titlu: id, clasa: 6, lectii: [], notiuni: [] });
 

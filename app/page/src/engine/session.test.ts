@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { Incercare } from '../access';
 import type { Exercise } from './exercise-set';
+import { makeAttempt } from './test-support';
 import {
   buildAttempt,
   exerciseResult,
@@ -168,22 +168,8 @@ describe('answer texts', () => {
   });
 });
 
-function attempt(exercitiu_id: string, corect: boolean, a_vazut_rezolvarea: boolean, indicii = 0): Incercare {
-  return {
-    set_id: 'c/s',
-    exercitiu_id,
-    notiuni: ['n'],
-    nivel: 'usor',
-    parametri: '{}',
-    raspuns: '',
-    corect,
-    timp_ms: 1000,
-    indicii,
-    a_vazut_rezolvarea,
-    greseala: corect ? null : 'valoare',
-    moment: '',
-  };
-}
+const attempt = (exercitiu_id: string, corect: boolean, a_vazut_rezolvarea: boolean, indicii = 0) =>
+  makeAttempt({ exercitiu_id, corect, a_vazut_rezolvarea, indicii, greseala: corect ? null : 'valoare' });
 
 describe('resultsFromAttempts', () => {
   it.each([
