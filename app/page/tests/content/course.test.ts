@@ -11,6 +11,7 @@ import { evaluate, type Params } from '../../src/engine/expressions';
 import { parseLesson, type Lesson } from '../../src/engine/lesson';
 import { chooseParameters } from '../../src/engine/parameters';
 import { fillTemplates } from '../../src/engine/templates';
+import { parseUnit } from '../../src/engine/units';
 
 const CONTENT_DIR = resolve(__dirname, '../../../../continut');
 const SEEDS = Array.from({ length: 20 }, (_, i) => 1 + i * 7919);
@@ -175,6 +176,36 @@ describe('the development course', () => {
     }
     expect(problems).toEqual([]);
     expect(exercises).toBeGreaterThan(0);
+  });
+
+  it('has contests whose marking schemes add up to 10 and whose answers carry known units', () => {
+    const problems: string[] = [];
+    for (const chapter of chapters) {
+      const folder = join(chapterDir(chapter), 'concurs');
+      if (!existsSync(folder)) continue;
+      for (const file of readdirSync(folder).filter((name) => name.endsWith('.json'))) {
+        const path = join(folder, file);
+        problems.push(
+          ...problemOf(path, () => {
+            const contest = JSON.parse(readFileSync(path, 'utf8')) as {
+              probleme: { id: string; barem: { puncte: number }[]; cerinte: { id: string; raspuns?: unknown; unitate?: unknown }[] }[];
+            };
+            for (const problem of contest.probleme) {
+              const total = problem.barem.reduce((sum, line) => sum + line.puncte, 0);
+              if (Math.abs(total - 10) > 1e-9) throw new Error(`problema „${problem.id}”: baremul are ${total} puncte, nu 10.`);
+              for (const requirement of problem.cerinte) {
+                if (requirement.raspuns === undefined) continue;
+                const unit = requirement.unitate;
+                if (typeof requirement.raspuns !== 'number' || typeof unit !== 'string' || !parseUnit(unit)) {
+                  throw new Error(`problema „${problem.id}”: cerința „${requirement.id}” are răspuns fără o unitate cunoscută.`);
+                }
+              }
+            }
+          }),
+        );
+      }
+    }
+    expect(problems).toEqual([]);
   });
 
   it('has every teacher skill the page asks for', () => {
