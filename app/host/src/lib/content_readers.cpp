@@ -1,18 +1,178 @@
 #include "lib/content_readers.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glib.h>
+
+#include "lib/base64.hpp"
+#include "lib/content_names.hpp"
+#include "lib/downloads.hpp"
+#include "lib/file_read.hpp"
+#include "lib/host.hpp"
+#include "lib/paths.hpp"
+
 namespace kovra {
 
-Outcome citeste_lectie(Host&, const Args&) { return Outcome::fail("Comanda citeste_lectie nu e gata încă."); }
-Outcome citeste_exercitii(Host&, const Args&) { return Outcome::fail("Comanda citeste_exercitii nu e gata încă."); }
-Outcome lista_seturi(Host&, const Args&) { return Outcome::fail("Comanda lista_seturi nu e gata încă."); }
-Outcome citeste_concurs(Host&, const Args&) { return Outcome::fail("Comanda citeste_concurs nu e gata încă."); }
-Outcome lista_concursuri(Host&, const Args&) { return Outcome::fail("Comanda lista_concursuri nu e gata încă."); }
-Outcome citeste_imagine(Host&, const Args&) { return Outcome::fail("Comanda citeste_imagine nu e gata încă."); }
-Outcome citeste_clip(Host&, const Args&) { return Outcome::fail("Comanda citeste_clip nu e gata încă."); }
-Outcome citeste_audio(Host&, const Args&) { return Outcome::fail("Comanda citeste_audio nu e gata încă."); }
-Outcome citeste_skill(Host&, const Args&) { return Outcome::fail("Comanda citeste_skill nu e gata încă."); }
-Outcome arhiva_lista(Host&, const Args&) { return Outcome::fail("Comanda arhiva_lista nu e gata încă."); }
-Outcome arhiva_deschide(Host&, const Args&) { return Outcome::fail("Comanda arhiva_deschide nu e gata încă."); }
-Outcome exporta_png(Host&, const Args&) { return Outcome::fail("Comanda exporta_png nu e gata încă."); }
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file's text exactly as stored, or "{path}: {reason}".
+Outcome textOf(const fs::path& file) {
+  FileRead read = readTextFile(file);
+  if (read.failure) return Outcome::fail(contentFileError(file, *read.failure));
+  return Outcome::ok(std::move(read.bytes));
+}
+
+// The file as a "data:" URL the page can use directly as a source.
+Outcome dataUrlOf(const fs::path& file, std::string_view mediaType) {
+  const FileRead read = readFileBytes(file);
+  if (read.failure) return Outcome::fail(contentFileError(file, *read.failure));
+  return Outcome::ok("data:" + std::string(mediaType) + ";base64," + base64Encode(read.bytes));
+}
+
+// Ids of the ".json" files of a chapter's sub-folder, in ordinal order; a missing folder
+// simply has none.
+Outcome jsonIdsIn(Host& host, const Args& args, const char* subfolder) {
+  const std::string& capitol = args.text("capitol");
+  if (auto refused = checkNames({capitol})) return Outcome::fail(*refused);
+  const fs::path folder = resolveContentDir(host) / capitol / subfolder;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return Outcome::ok(Json::array());
+  fs::directory_iterator it(folder, ec);
+  if (ec) return Outcome::fail(contentFileError(folder, ec.message()));
+  std::vector<std::string> ids;
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().native();
+    if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) continue;
+    if (name.ends_with(".json")) ids.push_back(name.substr(0, name.size() - 5));
+  }
+  // Byte order of UTF-8 names is code point order: ordinal and case-sensitive.
+  std::sort(ids.begin(), ids.end());
+  return Outcome::ok(Json(ids));
+}
+
+}  // namespace
+
+Outcome citeste_lectie(Host& host, const Args& args) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& fisier = args.text("fisier");
+  if (auto refused = checkNames({capitol, fisier})) return Outcome::fail(*refused);
+  return textOf(resolveContentDir(host) / capitol / fisier);
+}
+
+Outcome citeste_exercitii(Host& host, const Args& args) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& id = args.text("id");
+  if (auto refused = checkNames({capitol, id})) return Outcome::fail(*refused);
+  return textOf(resolveContentDir(host) / capitol / "exercitii" / (id + ".json"));
+}
+
+Outcome lista_seturi(Host& host, const Args& args) {
+  return jsonIdsIn(host, args, "exercitii");
+}
+
+Outcome citeste_concurs(Host& host, const Args& args) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& id = args.text("id");
+  if (auto refused = checkNames({capitol, id})) return Outcome::fail(*refused);
+  return textOf(resolveContentDir(host) / capitol / "concurs" / (id + ".json"));
+}
+
+Outcome lista_concursuri(Host& host, const Args& args) {
+  return jsonIdsIn(host, args, "concurs");
+}
+
+Outcome citeste_imagine(Host& host, const Args& args) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& nume = args.text("nume");
+  if (auto refused = checkNames({capitol, nume})) return Outcome::fail(*refused);
+  const auto mediaType = imageMediaType(nume);
+  if (!mediaType) {
+    return Outcome::fail("Tip de imagine nepermis: „" + nume +
+                         "” (folosește jpg, png, webp sau svg)");
+  }
+  return dataUrlOf(resolveContentDir(host) / capitol / "img" / nume, *mediaType);
+}
+
+Outcome citeste_clip(Host& host, const Args& args) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& nume = args.text("nume");
+  if (auto refused = checkNames({capitol, nume})) return Outcome::fail(*refused);
+  if (!nume.ends_with(".md") && !nume.ends_with(".json")) {
+    return Outcome::fail("Fișier de clip nepermis: „" + nume + "” (doar .md sau .json)");
+  }
+  return textOf(resolveContentDir(host) / capitol / "clipuri" / nume);
+}
+
+Outcome citeste_audio(Host& host, const Args& args) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& nume = args.text("nume");
+  if (auto refused = checkNames({capitol, nume})) return Outcome::fail(*refused);
+  if (!nume.ends_with(".mp3")) {
+    return Outcome::fail("Fișier audio nepermis: „" + nume + "” (doar .mp3)");
+  }
+  return dataUrlOf(resolveContentDir(host) / capitol / "clipuri" / nume, "audio/mpeg");
+}
+
+Outcome citeste_skill(Host& host, const Args& args) {
+  const std::string& nume = args.text("nume");
+  if (auto refused = checkNames({nume})) return Outcome::fail(*refused);
+  return textOf(resolveContentDir(host) / "profesor" / (nume + ".md"));
+}
+
+Outcome arhiva_lista(Host& host, const Args&) {
+  return textOf(resolveContentDir(host) / "arhiva" / "arhiva.json");
+}
+
+Outcome arhiva_deschide(Host& host, const Args& args) {
+  const std::string& fisier = args.text("fisier");
+  if (auto refused = checkNames({fisier})) return Outcome::fail(*refused);
+  std::string lowered = fisier;
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  if (!lowered.ends_with(".pdf")) {
+    return Outcome::fail("Fișier nepermis: „" + fisier + "” (doar .pdf)");
+  }
+  const fs::path file = resolveContentDir(host) / "arhiva" / fisier;
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec))
+    return Outcome::fail("Nu există fișierul " + displayPath(file));
+  if (auto failure = host.platform().openExternally(file.string())) {
+    return Outcome::fail("Nu pot deschide " + displayPath(file) + ": " + *failure);
+  }
+  return Outcome::ok();
+}
+
+Outcome exporta_png(Host& host, const Args& args) {
+  const std::string& nume = args.text("nume");
+  std::string_view date = args.text("date");
+  const auto downloads = host.platform().downloadsDir();
+  if (!downloads) return Outcome::fail("unknown path");
+  const std::string stem = sanitizeFileStem(nume);
+
+  constexpr std::string_view kDataUrlPrefix = "data:image/png;base64,";
+  while (date.starts_with(kDataUrlPrefix)) date.remove_prefix(kDataUrlPrefix.size());
+  auto decoded = base64Decode(date);
+  if (const auto* error = std::get_if<Base64Error>(&decoded)) {
+    return Outcome::fail("Imaginea nu e validă: " + error->message);
+  }
+  const std::string& png = std::get<std::string>(decoded);
+  if (png.size() < 4 || !png.starts_with("\x89PNG")) {
+    return Outcome::fail("Datele nu sunt o imagine PNG.");
+  }
+
+  std::error_code ec;
+  fs::create_directories(*downloads, ec);
+  if (ec) return Outcome::fail(ec.message());
+  auto saved = saveNewFile(*downloads, stem, ".png", png);
+  if (auto* failure = std::get_if<std::string>(&saved)) return Outcome::fail(std::move(*failure));
+  return Outcome::ok(std::get<fs::path>(saved).string());
+}
 
 }  // namespace kovra

@@ -1,0 +1,21 @@
+#pragma once
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kovra {
+
+// Names the page sends for content files are single file or folder names, never paths.
+// Returns the failure text for the first refused name (empty, "/", "\" or ".." anywhere).
+std::optional<std::string> checkNames(std::initializer_list<std::string_view> names);
+
+// The media type of an image by the text after its last "." (the whole name without a dot),
+// compared in ASCII lower case; nullopt when the type is not one we serve.
+std::optional<std::string> imageMediaType(std::string_view name);
+
+// A file stem from any text: Unicode letters, numbers and "_" stay, everything else becomes
+// "-"; an empty text gives "tabla".
+std::string sanitizeFileStem(std::string_view name);
+
+}  // namespace kovra
