@@ -70,9 +70,20 @@ describe('evaluateAchievements', () => {
   it('starts with nothing fulfilled, and "0" for a course without chapters', () => {
     const none = evaluateAchievements(new Map(), [], [], 0);
     expect(none.every((a) => !a.indeplinita)).toBe(true);
-    expect(none.map((a) => a.progres)).toEqual(['0 știute', '0 stăpânite', 'cel mai bun șir: 0 din 10', '0 din 7 zile', '0', '0%']);
+    expect(none.map((a) => a.progres)).toEqual([
+      '0 știute',
+      '0 stăpânite',
+      'cel mai bun șir: 0 din 10',
+      '0 din 7 zile',
+      '0',
+      '0%',
+    ]);
     // The best chapter is the first among equals; an empty chapter never counts as whole.
-    const empty = evaluateAchievements(new Map([stage('a', 'noua')]), [], [{ id: 'gol', notiuni: [] }, { id: 'c', notiuni: ['a'] }], 0.499);
+    const chapters = [
+      { id: 'gol', notiuni: [] },
+      { id: 'c', notiuni: ['a'] },
+    ];
+    const empty = evaluateAchievements(new Map([stage('a', 'noua')]), [], chapters, 0.499);
     expect(empty[4]).toMatchObject({ indeplinita: false, progres: '0 din 0' });
     expect(empty[5]).toMatchObject({ indeplinita: false, progres: '50%' });
   });

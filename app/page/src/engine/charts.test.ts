@@ -17,7 +17,8 @@ describe('parseSeries', () => {
     ['fără două puncte (1; 2)', 1],
     ['\nv: (1; 2)\nw: (1e3; 2) (+1; 2)', 3],
   ])('rejects %j naming line %i', (text, line) => {
-    expect(() => parseSeries(text)).toThrow(`rândul ${line} din grafic trebuie să arate așa: „Nume: (0; 0) (2; 10)”.`);
+    const message = `rândul ${line} din grafic trebuie să arate așa: „Nume: (0; 0) (2; 10)”.`;
+    expect(() => parseSeries(text)).toThrow(message);
   });
 });
 
@@ -39,7 +40,8 @@ describe('niceTicks', () => {
 });
 
 describe('layoutSeriesChart', () => {
-  const layout = layoutSeriesChart(parseSeries('v: (0; 0) (10; 10)\nw: (-3; 47) (0,5; 2,5)'), { titlu: 'Viteza', x: 't' });
+  const chart = parseSeries('v: (0; 0) (10; 10)\nw: (-3; 47) (0,5; 2,5)');
+  const layout = layoutSeriesChart(chart, { titlu: 'Viteza', x: 't' });
 
   it('maps data into the 600 × 380 box and puts the axes through the origin', () => {
     expect(layout.xTicks.valori).toEqual([-4, -2, 0, 2, 4, 6, 8, 10]);

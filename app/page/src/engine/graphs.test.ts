@@ -45,7 +45,15 @@ describe('sampleFunction', () => {
 
 describe('frameGraph', () => {
   it('maps the data origin inside the margins of the box', () => {
-    const frame = frameGraph({ expr: '5*t + 20', variabila: 't', xmin: 0, xmax: 10, poz: [100, 50], latime: 360, inaltime: 260 });
+    const frame = frameGraph({
+      expr: '5*t + 20',
+      variabila: 't',
+      xmin: 0,
+      xmax: 10,
+      poz: [100, 50],
+      latime: 360,
+      inaltime: 260,
+    });
     expect(frame.puncte).toHaveLength(160);
     expect(frame.px(frame.x0)).toBe(144);
     expect(frame.py(frame.y0)).toBe(280);

@@ -35,7 +35,8 @@ export function parseFunction(text: string): FunctionDef {
   const variabila = named[2] ?? (used.length === 1 ? used[0] : 'x');
   const others = used.filter((name) => name !== variabila);
   if (others.length > 0) {
-    throw new FunctionFormatError(`Funcția folosește „${others.join('”, „')}”, dar variabila e „${variabila}”.`);
+    const names = others.join('”, „');
+    throw new FunctionFormatError(`Funcția folosește „${names}”, dar variabila e „${variabila}”.`);
   }
   // Unknown functions and other evaluation faults surface now, not while drawing.
   evaluate(expr, { [variabila]: 1 });
@@ -95,6 +96,7 @@ export function frameGraph(element: GraphElement): GraphFrame {
   const y0 = yTicks.valori[0];
   const [left, top] = element.poz;
   const px = (x: number) => left + st + ((x - x0) / (xTicks.max - x0)) * (element.latime - st - dr);
-  const py = (y: number) => top + element.inaltime - jos - ((y - y0) / (yTicks.max - y0)) * (element.inaltime - sus - jos);
+  const py = (y: number) =>
+    top + element.inaltime - jos - ((y - y0) / (yTicks.max - y0)) * (element.inaltime - sus - jos);
   return { puncte, xTicks, yTicks, x0, y0, px, py, st, dr, sus, jos };
 }

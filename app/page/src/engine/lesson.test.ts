@@ -56,7 +56,7 @@ describe('parseLesson', () => {
     [':::definitie', 'definitie', {}],
     ['  :::  nota   titlu=a titlu="b c"', 'nota', { titlu: 'b c' }],
     [':::figura src=a.png legenda="" =x loc=margine', 'figura', { src: 'a.png', legenda: '', loc: 'margine' }],
-    [':::grafic titlu="cu „ghilimele” românești" x=t', 'grafic', { titlu: 'cu „ghilimele” românești', x: 't' }],
+    [':::grafic titlu="cu „ghilimele” noi" x=t', 'grafic', { titlu: 'cu „ghilimele” noi', x: 't' }],
   ])('reads the opening line %j', (opening, tip, atribute) => {
     const lesson = parseLesson(`# T\n${opening}\nx\n:::`);
     expect(lesson.blocuri).toEqual([{ tip, atribute, continut: 'x', linie: 2 }]);

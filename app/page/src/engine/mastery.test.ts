@@ -125,7 +125,8 @@ describe('computeMastery: learning', () => {
 describe('computeMastery: reviews', () => {
   // Known at 10:00+ on 1 March 2026 (day 0).
   const known = learning(['curat', 'curat', 'curat', 'curat'], 1);
-  const review = (day: number, outcome: Outcome = 'curat', month = 2) => attempt(at(day, 17, month), outcome, { review: true });
+  const review = (day: number, outcome: Outcome = 'curat', month = 2) =>
+    attempt(at(day, 17, month), outcome, { review: true });
 
   it('ignores ordinary practice of a known notion, right or wrong', () => {
     const s = state([...known, attempt(at(2, 9), 'gresit'), attempt(at(2, 10), 'gresit'), attempt(at(3), 'curat')]);
@@ -216,7 +217,8 @@ describe('selectDailyReview', () => {
   it('is not mandatory when done today or when nothing is due or weak', () => {
     expect(selectDailyReview(states, at(9, 8), '2026-03-09')).toMatchObject({ facutaAzi: true, obligatorie: false });
     const calm = new Map([['x', make('x', 'stiuta', { scadenta: at(12).getTime() })]]);
-    expect(selectDailyReview(calm, at(9), null)).toEqual({ scadente: [], slabe: [], facutaAzi: false, obligatorie: false });
+    const nothing = { scadente: [], slabe: [], facutaAzi: false, obligatorie: false };
+    expect(selectDailyReview(calm, at(9), null)).toEqual(nothing);
   });
 });
 
@@ -269,7 +271,8 @@ describe('olympiadReadiness', () => {
   ];
 
   it('weights stages by olympiad frequency', () => {
-    const states = computeMastery(learning(['curat', 'curat', 'curat', 'curat']).map((a) => ({ ...a, notiuni: ['a'] })), ['a', 'b']);
+    const knownA = learning(['curat', 'curat', 'curat', 'curat']).map((a) => ({ ...a, notiuni: ['a'] }));
+    const states = computeMastery(knownA, ['a', 'b']);
     expect(olympiadReadiness(states, notions)).toBe(0.5625);
     expect(olympiadReadiness(new Map(), notions)).toBe(0);
     expect(olympiadReadiness(states, [{ id: 'a', nume: 'A', frecventa_olimpiada: 0 }])).toBe(0);

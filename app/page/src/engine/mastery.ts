@@ -186,8 +186,9 @@ export function computeMastery(attempts: readonly Incercare[], notionIds: readon
 
   const states = new Map<string, NotionState>();
   for (const [id, { state, window }] of trackers) {
-    const procent =
-      window.length > 0 ? window.filter(Boolean).length / window.length : state.total > 0 ? state.reusite / state.total : 0;
+    let procent = 0;
+    if (window.length > 0) procent = window.filter(Boolean).length / window.length;
+    else if (state.total > 0) procent = state.reusite / state.total;
     const timpMediu =
       state.timpi.length > 0 ? Math.round(state.timpi.reduce((sum, t) => sum + t.ms, 0) / state.timpi.length) : null;
     states.set(id, { ...state, procent, timpMediu });

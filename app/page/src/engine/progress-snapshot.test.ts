@@ -32,7 +32,10 @@ vi.mock('../access', () => ({
       host.calls.push(`salvat ${id}`);
     });
   },
-  lista_seturi: (capitol: string) => (host.calls.push(`lista_seturi ${capitol}`), later(() => host.sets.get(capitol) ?? [])),
+  lista_seturi: (capitol: string) => {
+    host.calls.push(`lista_seturi ${capitol}`);
+    return later(() => host.sets.get(capitol) ?? []);
+  },
   citeste_exercitii: (capitol: string, id: string) => later(() => host.files.get(`${capitol}/${id}`)!),
   incercari_set: async () => [],
   setare_scrie: async () => undefined,
@@ -155,6 +158,8 @@ describe('loadProgressSnapshot', () => {
 
     host.failSave = false;
     host.files.set('c1/s', '{ nu e json');
-    await expect(loadProgressSnapshot(NOW)).rejects.toThrow('Exercițiile „c1/s”: Fișierul de exerciții nu e JSON valid');
+    await expect(loadProgressSnapshot(NOW)).rejects.toThrow(
+      'Exercițiile „c1/s”: Fișierul de exerciții nu e JSON valid',
+    );
   });
 });

@@ -59,7 +59,7 @@ describe('renderRichText sanitising', () => {
   it.each([
     ['a script block', 'Text <script>window.pwned = 1</script> $x$', 'script'],
     ['an onerror handler', '<img src="x.png" onerror="alert(1)"> $x$', '[onerror]'],
-    ['a javascript: link', '[apasă](javascript:alert(1)) <a href="javascript:alert(2)">b</a> $x$', 'a[href^="javascript"]'],
+    ['a javascript: link', '[a](javascript:alert(1)) <a href="javascript:alert(2)">b</a> $x$', 'a[href^="javascript"]'],
     ['an iframe', '<iframe src="https://rau.example"></iframe> $x$', 'iframe'],
     ['a style element', '<style>body{display:none}</style> $x$', 'style'],
     ['an SVG handler', '<svg onload="alert(1)"><circle r="1"/></svg> $x$', '[onload]'],
@@ -79,13 +79,12 @@ describe('renderRichText sanitising', () => {
   });
 
   it('keeps images from the app itself and data: images, drops foreign ones', () => {
-    const root = dom(
-      renderRichText(
-        `![a](data:image/png;base64,iVBORw0KGgo=) ![b](/img/plan.png) ![c](${window.location.origin}/x.png) ![d](https://alt.example/spion.png)`,
-      ),
-    );
+    const own = `${window.location.origin}/x.png`;
+    const data = 'data:image/png;base64,iVBORw0KGgo=';
+    const foreign = 'https://alt.example/spion.png';
+    const root = dom(renderRichText(`![a](${data}) ![b](/img/plan.png) ![c](${own}) ![d](${foreign})`));
     const sources = [...root.querySelectorAll('img')].map((img) => img.getAttribute('src'));
-    expect(sources).toEqual(['data:image/png;base64,iVBORw0KGgo=', '/img/plan.png', `${window.location.origin}/x.png`, null]);
+    expect(sources).toEqual([data, '/img/plan.png', own, null]);
   });
 });
 

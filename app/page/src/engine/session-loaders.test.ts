@@ -35,10 +35,21 @@ vi.mock('../access', () => ({
 }));
 
 const { makeAttempt } = await import('./test-support');
-const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone, saveLevelTestResult } = await import('./session-loaders');
+const loaders = await import('./session-loaders');
+const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone, saveLevelTestResult } = loaders;
 
 function exercise(id: string, nivel: string, notiuni = ['viteza']) {
-  return { id, tip: 'grila', nivel, notiuni, indicii: ['a', 'b'], rezolvare: 'r', enunt: 'e', variante: ['x', 'y'], corect: 0 };
+  return {
+    id,
+    tip: 'grila',
+    nivel,
+    notiuni,
+    indicii: ['a', 'b'],
+    rezolvare: 'r',
+    enunt: 'e',
+    variante: ['x', 'y'],
+    corect: 0,
+  };
 }
 
 function setFile(titlu: string, exercises: object[]): string {
@@ -61,7 +72,8 @@ beforeEach(() => {
 
 describe('loadSetSession', () => {
   it('orders the set by level and derives results from its own attempts only', async () => {
-    host.files.set('01-miscare/viteza', setFile('Viteza', [exercise('g', 'greu'), exercise('u', 'usor'), exercise('m', 'mediu')]));
+    const exercises = [exercise('g', 'greu'), exercise('u', 'usor'), exercise('m', 'mediu')];
+    host.files.set('01-miscare/viteza', setFile('Viteza', exercises));
     host.attempts = [
       stored('01-miscare/viteza', 'u', true),
       stored('01-miscare/viteza', 'g', true, true),
@@ -81,7 +93,9 @@ describe('loadSetSession', () => {
 
   it('fails with the validation message or the host text', async () => {
     host.files.set('c/rau', setFile('   ', []));
-    await expect(loadSetSession('c', 'rau')).rejects.toThrow('Setul trebuie să aibă „id”, „titlu” și lista „exercitii”.');
+    await expect(loadSetSession('c', 'rau')).rejects.toThrow(
+      'Setul trebuie să aibă „id”, „titlu” și lista „exercitii”.',
+    );
     await expect(loadSetSession('c', 'lipsa')).rejects.toBe('Nu găsesc setul c/lipsa');
   });
 });
@@ -95,7 +109,12 @@ describe('loadSession', () => {
 
   it('builds a level test with course-wide ids in the request order and no results', async () => {
     const session = await loadSession({ tip: 'test', exercitii: picked }, now);
-    expect(session).toMatchObject({ setId: `test-nivel/${now}`, titlu: 'Test de nivel', test: true, recapitulare: false });
+    expect(session).toMatchObject({
+      setId: `test-nivel/${now}`,
+      titlu: 'Test de nivel',
+      test: true,
+      recapitulare: false,
+    });
     expect(session.exercitii.map((e) => e.id)).toEqual(['c1/s1/b', 'c2/s1/a']);
     expect(session.rezultate.size).toBe(0);
     expect(picked[0].ex.id).toBe('b');
@@ -107,7 +126,11 @@ describe('loadSession', () => {
       stored('recapitulare/2026-03-08', 'c2/s1/a', true),
     ];
     const session = await loadSession({ tip: 'recapitulare', exercitii: picked }, now);
-    expect(session).toMatchObject({ setId: 'recapitulare/2026-03-09', titlu: 'Recapitularea de azi', recapitulare: true });
+    expect(session).toMatchObject({
+      setId: 'recapitulare/2026-03-09',
+      titlu: 'Recapitularea de azi',
+      recapitulare: true,
+    });
     expect([...session.rezultate]).toEqual([['c1/s1/b', 'trecut']]);
   });
 

@@ -15,7 +15,10 @@ export const attemptSaveFailed = (error: string) => `Încercarea nu s-a putut sa
 export const levelTestSaveFailed = (error: string) => `Rezultatul testului nu s-a putut salva: ${error}`;
 
 /** Only the results of exercises the session actually holds (a set file may have lost some). */
-function resultsFor(exercises: readonly { id: string }[], results: Map<string, ExerciseResult>): Map<string, ExerciseResult> {
+function resultsFor(
+  exercises: readonly { id: string }[],
+  results: Map<string, ExerciseResult>,
+): Map<string, ExerciseResult> {
   const kept = new Map<string, ExerciseResult>();
   for (const { id } of exercises) {
     const result = results.get(id);
@@ -86,8 +89,8 @@ export async function loadCourseExercises(chapters: readonly Capitol[]): Promise
         exercises = parseExerciseSet(text).exercitii;
       } catch (error) {
         // Name the broken set, as its lesson block does.
-        if (error instanceof ExerciseFormatError) throw new ExerciseFormatError(`Exercițiile „${setId}”: ${error.message}`);
-        throw error;
+        if (!(error instanceof ExerciseFormatError)) throw error;
+        throw new ExerciseFormatError(`Exercițiile „${setId}”: ${error.message}`);
       }
       for (const ex of exercises) all.push({ setId, ex });
     }

@@ -129,7 +129,8 @@ describe('exercise state', () => {
   it('ignores invalid answers and does not store right intermediate steps', () => {
     const state = newExerciseState(false);
     expect(judgeAnswer(state, { stare: 'invalid' }, HELP)).toBeNull();
-    expect(judgeAnswer(state, RIGHT, { ...HELP, intermediate: true })).toEqual({ stare: state, rezultat: null, salveaza: false });
+    const step = judgeAnswer(state, RIGHT, { ...HELP, intermediate: true });
+    expect(step).toEqual({ stare: state, rezultat: null, salveaza: false });
     expect(judgeAnswer(state, WRONG, { ...HELP, intermediate: true })?.salveaza).toBe(true);
   });
 
@@ -242,7 +243,8 @@ describe('navigation', () => {
     expect(nextIndex(s, 0)).toBe(2);
     expect(nextIndex(s, 2)).toBe(0);
     expect(previousIndex(s, 2)).toBeNull();
-    const done = session(['a', 'b', 'c', 'd'].map((id): [string, ExerciseResult] => [id, 'dupa-rezolvare']), { test: true });
+    const all = ['a', 'b', 'c', 'd'].map((id): [string, ExerciseResult] => [id, 'dupa-rezolvare']);
+    const done = session(all, { test: true });
     expect(nextIndex(done, 1)).toBeNull();
     expect(sessionComplete(done)).toBe(true);
   });
