@@ -1,0 +1,18 @@
+export interface KovraSession {
+  execute(script: string, args?: unknown[]): Promise<unknown>;
+  executeAsync(script: string, args?: unknown[], timeoutMs?: number): Promise<unknown>;
+  waitFor(script: string, options?: { timeoutMs?: number; what?: string }): Promise<unknown>;
+  find(css: string): Promise<string>;
+  click(elementId: string): Promise<unknown>;
+  url(): Promise<string>;
+  readonly driverPid: number | undefined;
+  close(): Promise<void>;
+}
+
+export function openKovra(options: {
+  exe: string;
+  env?: Record<string, string>;
+  startTimeoutMs?: number;
+}): Promise<KovraSession>;
+
+export function descendants(pid: number): number[];
