@@ -4,7 +4,10 @@
 // the host bridge.
 import DOMPurify, { type Config } from 'dompurify';
 import katex from 'katex';
-import { marked } from 'marked';
+import { Marked } from 'marked';
+
+// A private instance: extensions that other code might register globally do not change lesson text.
+const markdown = new Marked();
 
 const DISPLAY_MATH = /\$\$([\s\S]+?)\$\$/g;
 const INLINE_MATH = /\$([^$\n]+)\$/g;
@@ -28,7 +31,7 @@ export function renderRichText(text: string): string {
   const withMath = source
     .replace(DISPLAY_MATH, (_, tex: string) => hold(renderTex(tex, true)))
     .replace(INLINE_MATH, (_, tex: string) => hold(renderTex(tex, false)));
-  const html = marked.parse(withMath, { async: false });
+  const html = markdown.parse(withMath, { async: false });
   return sanitize(html.replace(SLOT, (_, index: string) => formulas[Number(index)]));
 }
 
@@ -52,7 +55,10 @@ let purifier: ReturnType<typeof DOMPurify> | null = null;
 function isAllowedImage(src: string): boolean {
   if (/^data:image\//i.test(src.trim())) return true;
   try {
-    return new URL(src, document.baseURI).origin === window.location.origin;
+    // Protocol and host rather than origin: the app's own scheme (kovra://app) has the
+    // opaque origin "null", which every other unknown scheme shares.
+    const url = new URL(src, document.baseURI);
+    return url.protocol === window.location.protocol && url.host === window.location.host;
   } catch {
     return false;
   }
