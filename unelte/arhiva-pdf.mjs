@@ -19,13 +19,17 @@ const katex = pageRequire('katex');
 const katexCss = pathToFileURL(pageRequire.resolve('katex/dist/katex.min.css')).href;
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-// Mathematics first, Markdown second, as the application renders lesson texts.
+// Mathematics first, Markdown second, as the application renders lesson texts. Each formula
+// waits behind a placeholder while marked runs, so underscores and stars in KaTeX's output
+// are not read as Markdown.
 function renderMarkdown(text) {
-  const tex = (source, displayMode) => katex.renderToString(source.trim(), { displayMode, throwOnError: false });
+  const formulas = [];
+  const hold = (source, displayMode) =>
+    `\uE000${formulas.push(katex.renderToString(source.trim(), { displayMode, throwOnError: false })) - 1}\uE001`;
   const withMath = text
-    .replace(/\$\$([\s\S]+?)\$\$/g, (_m, inner) => tex(inner, true))
-    .replace(/\$([^$\n]+)\$/g, (_m, inner) => tex(inner, false));
-  return marked.parse(withMath, { async: false });
+    .replace(/\$\$([\s\S]+?)\$\$/g, (_m, inner) => hold(inner, true))
+    .replace(/\$([^$\n]+)\$/g, (_m, inner) => hold(inner, false));
+  return marked.parse(withMath, { async: false }).replace(/\uE000(\d+)\uE001/g, (_m, i) => formulas[Number(i)]);
 }
 
 const escapeHtml = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
