@@ -118,6 +118,8 @@ describe('computeMastery: learning', () => {
   it('keeps a state for a notion that is not in the chapter index, after the given ones', () => {
     const states = computeMastery([attempt(at(1), 'curat', { notiuni: ['strain', 'a'] })], ['a', 'b']);
     expect([...states.keys()]).toEqual(['a', 'b', 'strain']);
+    const twice = computeMastery([attempt(at(1), 'curat', { notiuni: ['a', 'a'] })], ['a']);
+    expect(twice.get('a')).toMatchObject({ total: 1, reusite: 1 });
     expect(states.get('strain')).toMatchObject({ treapta: 'in-lucru', total: 1 });
   });
 });

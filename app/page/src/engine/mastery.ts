@@ -159,7 +159,8 @@ export function computeMastery(attempts: readonly Incercare[], notionIds: readon
     const review = isReviewAttempt(attempt);
     const category = mistakeCategory(attempt.greseala);
     let day: string | null = null;
-    for (const id of attempt.notiuni) {
+    // A notion listed twice on one exercise is still trained once by one answer.
+    for (const id of new Set(attempt.notiuni)) {
       let tracker = trackers.get(id);
       if (!tracker) {
         tracker = newTracker(id);
