@@ -1,0 +1,174 @@
+// The page's root: contents menu, main screen with text zoom and magnifier, and the overlays.
+import { Match, Show, Switch, createEffect, createMemo, createSignal, on, onCleanup, onMount } from 'solid-js';
+import { failureText, lista_capitole, setare_citeste, setare_scrie, type Capitol } from '../access';
+import { ContentsMenu } from './ContentsMenu';
+import { ErrorBox } from './ErrorBox';
+import { ExerciseWindow } from './ExerciseWindow';
+import { LessonPage } from './LessonPage';
+import { OtherScreenView } from './OtherScreenView';
+import { RegionErrorBox } from './RegionErrorBox';
+import { clearLessonJump, lessonJumpRequest } from './lesson-jump';
+import { transformOf } from './magnifier';
+import { screenFromAddress, type OtherScreen, type ScreenState } from './screen-state';
+import { applyTheme, normaliseTheme } from './theme';
+import { parseZoom, stepZoom, zoomKey, zoomPercentText } from './text-zoom';
+import { createMagnifier } from './use-magnifier';
+
+const ZOOM_INDICATOR_MS = 1200;
+const ZOOM_WRITE_DELAY_MS = 400;
+
+export function AppShell() {
+  const [screen, setScreen] = createSignal<ScreenState>({ tip: 'gol' });
+  const [chapters, setChapters] = createSignal<Capitol[]>([]);
+  const [collapsed, setCollapsed] = createSignal(false);
+  const [zoom, setZoom] = createSignal(1);
+  const [startError, setStartError] = createSignal<string | null>(null);
+  const [zoomIndicator, setZoomIndicator] = createSignal<string | null>(null);
+  const magnifier = createMagnifier();
+  let main: HTMLElement | undefined;
+
+  onMount(async () => {
+    try {
+      applyTheme(normaliseTheme(await setare_citeste('tema')));
+      setCollapsed((await setare_citeste('meniu_restrans')) === '1');
+      setZoom(parseZoom(await setare_citeste('zoom')));
+      const list = await lista_capitole();
+      setChapters(list);
+      const first = list[0]?.lectii[0];
+      if (first) setScreen({ tip: 'lectie', capitol: list[0].id, fisier: first.fisier });
+      const named = screenFromAddress(window.location.search);
+      if (named) setScreen({ tip: named });
+    } catch (error) {
+      setStartError(failureText(error));
+    }
+  });
+
+  // Every screen change starts unmagnified.
+  createEffect(on(screen, () => magnifier.reset(), { defer: true }));
+
+  createEffect(() => {
+    const wanted = lessonJumpRequest().lectie;
+    if (!wanted) return;
+    setScreen({ tip: 'lectie', capitol: wanted.capitol, fisier: wanted.fisier });
+    clearLessonJump();
+    main?.scrollTo({ top: 0 });
+  });
+
+  const toggleMenu = async () => {
+    const next = !collapsed();
+    setCollapsed(next);
+    try {
+      await setare_scrie('meniu_restrans', next ? '1' : '0');
+    } catch (error) {
+      setStartError(failureText(error));
+    }
+  };
+
+  // Text zoom: keep the reading position, flash the percentage, store after a pause.
+  let indicatorTimer: ReturnType<typeof setTimeout> | undefined;
+  let writeTimer: ReturnType<typeof setTimeout> | undefined;
+  const changeZoom = (next: number) => {
+    const area = main;
+    const relative = area ? area.scrollTop / Math.max(area.scrollHeight, 1) : 0;
+    setZoom(next);
+    if (area) requestAnimationFrame(() => (area.scrollTop = relative * Math.max(area.scrollHeight, 1)));
+    magnifier.reset();
+    setZoomIndicator(zoomPercentText(next));
+    clearTimeout(indicatorTimer);
+    indicatorTimer = setTimeout(() => setZoomIndicator(null), ZOOM_INDICATOR_MS);
+    clearTimeout(writeTimer);
+    writeTimer = setTimeout(() => setare_scrie('zoom', String(next)).catch(() => undefined), ZOOM_WRITE_DELAY_MS);
+  };
+  const onKeyDown = (event: KeyboardEvent) => {
+    const key = zoomKey(event);
+    if (!key) return;
+    event.preventDefault();
+    changeZoom(key === 'reset' ? 1 : stepZoom(zoom(), key === 'sus' ? 1 : -1));
+  };
+  window.addEventListener('keydown', onKeyDown);
+  onCleanup(() => {
+    window.removeEventListener('keydown', onKeyDown);
+    clearTimeout(indicatorTimer);
+    clearTimeout(writeTimer);
+  });
+
+  const activeLesson = () => {
+    const s = screen();
+    return s.tip === 'lectie' ? { capitol: s.capitol, fisier: s.fisier } : null;
+  };
+  const activeScreen = (): OtherScreen | null => {
+    const s = screen();
+    return s.tip === 'gol' || s.tip === 'lectie' ? null : s.tip;
+  };
+  /** The lesson on screen with its numbers, or null when its chapter is not in the list. */
+  const lesson = createMemo(
+    () => {
+      const current = activeLesson();
+      if (!current) return null;
+      const index = chapters().findIndex((c) => c.id === current.capitol);
+      if (index < 0) return null;
+      const chapter = chapters()[index];
+      const lessonIndex = chapter.lectii.findIndex((l) => l.fisier === current.fisier);
+      return { ...current, numar: index + 1, titluCapitol: chapter.titlu, numarLectie: lessonIndex + 1 };
+    },
+    null,
+    { equals: (a, b) => a?.capitol === b?.capitol && a?.fisier === b?.fisier },
+  );
+
+  return (
+    <div class="aplicatie" classList={{ 'meniu-restrans': collapsed() }}>
+      <ContentsMenu
+        capitole={chapters()}
+        restrans={collapsed()}
+        activ={activeLesson()}
+        ecranActiv={activeScreen()}
+        onLesson={(capitol, fisier) => setScreen({ tip: 'lectie', capitol, fisier })}
+        onToggle={toggleMenu}
+        onScreen={(ecran) => setScreen({ tip: ecran })}
+      />
+      <main
+        class="zona-principala"
+        ref={(element) => {
+          main = element;
+          magnifier.attach(element);
+        }}
+      >
+        <div
+          class="strat-lupa"
+          classList={{ animat: magnifier.animated() }}
+          style={{ transform: transformOf(magnifier.state()) }}
+        >
+          <div class="strat-continut" style={{ zoom: String(zoom()) }}>
+            <RegionErrorBox>
+              <Switch>
+                <Match when={startError()}>{(text) => <ErrorBox text={text()} />}</Match>
+                <Match when={lesson()} keyed>
+                  {(current) => (
+                    <LessonPage
+                      capitol={current.capitol}
+                      fisier={current.fisier}
+                      numarCapitol={current.numar}
+                      titluCapitol={current.titluCapitol}
+                      numarLectie={current.numarLectie}
+                    />
+                  )}
+                </Match>
+                <Match when={activeScreen()}>{(ecran) => <OtherScreenView ecran={ecran()} />}</Match>
+              </Switch>
+            </RegionErrorBox>
+          </div>
+        </div>
+      </main>
+      <RegionErrorBox fullWindow>
+        <ExerciseWindow zoom={zoom()} />
+      </RegionErrorBox>
+      <Show when={zoomIndicator()}>
+        {(text) => (
+          <div class="indicator-zoom" role="status">
+            {text()}
+          </div>
+        )}
+      </Show>
+    </div>
+  );
+}

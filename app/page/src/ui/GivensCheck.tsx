@@ -1,0 +1,106 @@
+// "Se dă / Se cere": the pupil copies the data of the problem before answering.
+import { For, Show, createSignal } from 'solid-js';
+import { checkNumeric, type Verdict } from '../engine/checking';
+import { Icon } from './Icon';
+
+export interface GivenValue {
+  simbol: string;
+  valoare: number;
+  unitate: string;
+}
+
+export interface GivensCheckProps {
+  date: readonly GivenValue[];
+  cerut?: { simbol: string } | null;
+  gata: boolean;
+  onDone: () => void;
+}
+
+export const REREAD_TEXT = 'Recitește enunțul: valoarea nu e cea din problemă.';
+
+/** The message under a given that is not right, or nothing when it is. */
+export function givenMessage(verdict: Verdict): string | undefined {
+  if (verdict.stare === 'corect') return undefined;
+  if (verdict.stare === 'invalid') return verdict.mesaj;
+  return verdict.diagnostic ?? REREAD_TEXT;
+}
+
+export function GivensCheck(props: GivensCheckProps) {
+  const [values, setValues] = createSignal<string[]>(props.date.map(() => ''));
+  const [units, setUnits] = createSignal<string[]>(props.date.map(() => ''));
+  const [verdicts, setVerdicts] = createSignal<(Verdict | null)[]>(props.date.map(() => null));
+  const edit = (list: string[], index: number, text: string) => list.map((old, i) => (i === index ? text : old));
+
+  const check = () => {
+    if (props.gata) return;
+    const judged = props.date.map((given, i) => checkNumeric(given.valoare, given.unitate, values()[i], units()[i]));
+    setVerdicts(judged);
+    if (judged.every((v) => v.stare === 'corect')) props.onDone();
+  };
+  const onKey = (event: KeyboardEvent) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      check();
+    }
+  };
+
+  return (
+    <div class="se-da">
+      <div class="se-da-coloane">
+        <fieldset class="coloana-date">
+          <legend>Se dă</legend>
+          <For each={props.date}>
+            {(given, index) => {
+              const verdict = () => verdicts()[index()];
+              return (
+                <div class="rand-dat">
+                  <div class="rand-raspuns">
+                    <span class="simbol">{given.simbol} =</span>
+                    <input
+                      type="text"
+                      inputmode="decimal"
+                      class="camp valoare"
+                      aria-label={`Valoarea lui ${given.simbol}`}
+                      disabled={props.gata}
+                      onInput={(e) => setValues(edit(values(), index(), e.currentTarget.value))}
+                      onKeyDown={onKey}
+                    />
+                    <input
+                      type="text"
+                      class="camp unitate"
+                      aria-label={`Unitatea lui ${given.simbol}`}
+                      disabled={props.gata}
+                      onInput={(e) => setUnits(edit(units(), index(), e.currentTarget.value))}
+                      onKeyDown={onKey}
+                    />
+                    <Show when={verdict()}>
+                      {(v) => (
+                        <span class={v().stare === 'corect' ? 'verdict-corect' : 'verdict-gresit'}>
+                          <Icon name={v().stare === 'corect' ? 'bifa' : 'cruce'} />
+                        </span>
+                      )}
+                    </Show>
+                  </div>
+                  <Show when={verdict() && givenMessage(verdict()!)}>{(text) => <p class="diagnostic">{text()}</p>}</Show>
+                </div>
+              );
+            }}
+          </For>
+        </fieldset>
+        <Show when={props.cerut}>
+          {(cerut) => (
+            <fieldset class="coloana-cerut">
+              <legend>Se cere</legend>
+              <p>{cerut().simbol} = ?</p>
+            </fieldset>
+          )}
+        </Show>
+      </div>
+      <Show when={!props.gata}>
+        <button type="button" class="buton primar" onClick={check}>
+          Verifică datele
+        </button>
+      </Show>
+    </div>
+  );
+}

@@ -1,0 +1,17 @@
+// Screens whose content arrives later show their heading; progress already shows the level test.
+import { Show } from 'solid-js';
+import { SCREEN_BUTTONS } from './ContentsMenu';
+import { LevelTestCard } from './LevelTestCard';
+import type { OtherScreen } from './screen-state';
+
+export function OtherScreenView(props: { ecran: OtherScreen }) {
+  const title = () => SCREEN_BUTTONS.find((b) => b.ecran === props.ecran)?.tooltip ?? '';
+  return (
+    <div class="ecran">
+      <h1>{title()}</h1>
+      <Show when={props.ecran === 'progres'}>
+        <LevelTestCard />
+      </Show>
+    </div>
+  );
+}

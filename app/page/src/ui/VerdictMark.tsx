@@ -1,0 +1,37 @@
+// The verdict of an answer, announced to assistive technology.
+import { Match, Switch } from 'solid-js';
+import type { Verdict } from '../engine/checking';
+import { Icon } from './Icon';
+
+/** Either a judged verdict or a prompt such as "Alege un răspuns." shown the same neutral way. */
+export type ShownVerdict = Verdict | null | undefined;
+
+export function VerdictMark(props: { verdict: ShownVerdict }) {
+  return (
+    <span class="verdict" role="status">
+      <Switch>
+        <Match when={props.verdict?.stare === 'corect' && props.verdict}>
+          {(v) => (
+            <span class="verdict-corect">
+              <Icon name="bifa" /> corect
+              {(v() as { echivalenta?: string }).echivalenta ? `: ${(v() as { echivalenta?: string }).echivalenta}` : ''}
+            </span>
+          )}
+        </Match>
+        <Match when={props.verdict?.stare === 'gresit'}>
+          <span class="verdict-gresit">
+            <Icon name="cruce" /> greșit
+          </span>
+        </Match>
+        <Match when={props.verdict?.stare === 'invalid' && props.verdict}>
+          {(v) => <span class="verdict-invalid">{(v() as { mesaj: string }).mesaj}</span>}
+        </Match>
+      </Switch>
+    </span>
+  );
+}
+
+/** The explanation under a wrong answer, when the checker has one. */
+export function diagnosticOf(verdict: ShownVerdict): string | undefined {
+  return verdict?.stare === 'gresit' ? verdict.diagnostic : undefined;
+}
