@@ -2,7 +2,6 @@
 
 #include <glib.h>
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -17,6 +16,14 @@ std::optional<std::string> checkNames(std::initializer_list<std::string_view> na
   return std::nullopt;
 }
 
+std::string asciiLowercase(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
 std::optional<std::string> imageMediaType(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kImageTypes{{
       {"jpg", "image/jpeg"},
@@ -26,10 +33,7 @@ std::optional<std::string> imageMediaType(std::string_view name) {
       {"svg", "image/svg+xml"},
   }};
   const auto dot = name.rfind('.');
-  std::string extension(dot == name.npos ? name : name.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  const std::string extension = asciiLowercase(dot == name.npos ? name : name.substr(dot + 1));
   for (const auto& [known, mediaType] : kImageTypes) {
     if (extension == known) return std::string(mediaType);
   }

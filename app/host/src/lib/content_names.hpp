@@ -10,6 +10,9 @@ namespace kovra {
 // Returns the failure text for the first refused name (empty, "/", "\" or ".." anywhere).
 std::optional<std::string> checkNames(std::initializer_list<std::string_view> names);
 
+// A copy with A-Z turned into a-z and every other byte kept (file-name extensions).
+std::string asciiLowercase(std::string_view text);
+
 // The media type of an image by the text after its last "." (the whole name without a dot),
 // compared in ASCII lower case; nullopt when the type is not one we serve.
 std::optional<std::string> imageMediaType(std::string_view name);

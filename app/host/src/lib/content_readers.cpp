@@ -56,6 +56,14 @@ Outcome jsonIdsIn(Host& host, const Args& args, const char* subfolder) {
   return Outcome::ok(Json(ids));
 }
 
+// A set or contest file: the id followed by ".json" in the chapter's sub-folder.
+Outcome jsonFileIn(Host& host, const Args& args, const char* subfolder) {
+  const std::string& capitol = args.text("capitol");
+  const std::string& id = args.text("id");
+  if (auto refused = checkNames({capitol, id})) return Outcome::fail(*refused);
+  return textOf(resolveContentDir(host) / capitol / subfolder / (id + ".json"));
+}
+
 }  // namespace
 
 Outcome citeste_lectie(Host& host, const Args& args) {
@@ -66,10 +74,7 @@ Outcome citeste_lectie(Host& host, const Args& args) {
 }
 
 Outcome citeste_exercitii(Host& host, const Args& args) {
-  const std::string& capitol = args.text("capitol");
-  const std::string& id = args.text("id");
-  if (auto refused = checkNames({capitol, id})) return Outcome::fail(*refused);
-  return textOf(resolveContentDir(host) / capitol / "exercitii" / (id + ".json"));
+  return jsonFileIn(host, args, "exercitii");
 }
 
 Outcome lista_seturi(Host& host, const Args& args) {
@@ -77,10 +82,7 @@ Outcome lista_seturi(Host& host, const Args& args) {
 }
 
 Outcome citeste_concurs(Host& host, const Args& args) {
-  const std::string& capitol = args.text("capitol");
-  const std::string& id = args.text("id");
-  if (auto refused = checkNames({capitol, id})) return Outcome::fail(*refused);
-  return textOf(resolveContentDir(host) / capitol / "concurs" / (id + ".json"));
+  return jsonFileIn(host, args, "concurs");
 }
 
 Outcome lista_concursuri(Host& host, const Args& args) {
@@ -132,10 +134,7 @@ Outcome arhiva_lista(Host& host, const Args&) {
 Outcome arhiva_deschide(Host& host, const Args& args) {
   const std::string& fisier = args.text("fisier");
   if (auto refused = checkNames({fisier})) return Outcome::fail(*refused);
-  std::string lowered = fisier;
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  const std::string lowered = asciiLowercase(fisier);
   if (!lowered.ends_with(".pdf")) {
     return Outcome::fail("Fișier nepermis: „" + fisier + "” (doar .pdf)");
   }
