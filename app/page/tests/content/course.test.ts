@@ -54,6 +54,10 @@ function listChapters(): Chapter[] {
   }
 }
 
+const isFile = (path: string) => existsSync(path) && statSync(path).isFile();
+const jsonFiles = (folder: string) =>
+  existsSync(folder) ? readdirSync(folder).filter((name) => name.endsWith('.json')).map((name) => join(folder, name)) : [];
+
 /** Runs one check and turns its failure into "path: message". */
 function problemOf(path: string, check: () => void): string[] {
   try {
@@ -106,9 +110,68 @@ function checkExerciseWithSeeds(exercise: Exercise): void {
   }
 }
 
+/** Validates a set and runs every exercise through 20 seeds; returns the number of exercises. */
+function checkExerciseSet(text: string, notions: ReadonlySet<string>): number {
+  const set = parseExerciseSet(text);
+  for (const exercise of set.exercitii) {
+    const unknown = exercise.notiuni.filter((id) => !notions.has(id));
+    if (unknown.length > 0) {
+      throw new Error(`exercițiul „${exercise.id}” numește noțiuni care nu sunt în capitol: ${unknown.join(', ')}.`);
+    }
+    try {
+      checkExerciseWithSeeds(exercise);
+    } catch (error) {
+      const message = error instanceof Error ? error.message : String(error);
+      throw new Error(message.includes(`„${exercise.id}”`) ? message : `exercițiul „${exercise.id}”: ${message}`);
+    }
+  }
+  return set.exercitii.length;
+}
+
+interface ContestFile {
+  probleme: {
+    id: string;
+    barem: { puncte: number }[];
+    cerinte: { id: string; raspuns?: unknown; unitate?: unknown }[];
+  }[];
+}
+
+function checkContest(text: string): void {
+  for (const problem of (JSON.parse(text) as ContestFile).probleme) {
+    const total = problem.barem.reduce((sum, line) => sum + line.puncte, 0);
+    if (Math.abs(total - 10) > 1e-9) throw new Error(`problema „${problem.id}”: baremul are ${total} puncte, nu 10.`);
+    for (const { id, raspuns, unitate } of problem.cerinte) {
+      if (raspuns === undefined) continue;
+      if (typeof raspuns !== 'number' || typeof unitate !== 'string' || !parseUnit(unitate)) {
+        throw new Error(`problema „${problem.id}”: cerința „${id}” are răspuns fără o unitate cunoscută.`);
+      }
+    }
+  }
+}
+
+const ARCHIVE_FIELDS: readonly [string, string][] = [
+  ['an', 'number'],
+  ['etapa', 'string'],
+  ['proba', 'string'],
+  ['tip', 'string'],
+  ['fisier', 'string'],
+];
+
+function checkArchive(text: string): void {
+  const entries: unknown = JSON.parse(text);
+  if (!Array.isArray(entries)) throw new Error('lista trebuie să fie un tablou JSON.');
+  entries.forEach((entry: Record<string, unknown>, i) => {
+    for (const [key, type] of ARCHIVE_FIELDS) {
+      if (typeof entry[key] !== type) throw new Error(`intrarea ${i + 1}: „${key}” lipsește sau nu e ${type}.`);
+    }
+    if (!isFile(join(CONTENT_DIR, 'arhiva', entry.fisier as string))) {
+      throw new Error(`intrarea ${i + 1}: fișierul „${String(entry.fisier)}” nu există.`);
+    }
+  });
+}
+
 const chapters = listChapters();
 const chapterDir = (chapter: Chapter) => join(CONTENT_DIR, chapter.id);
-const isFile = (path: string) => existsSync(path) && statSync(path).isFile();
 
 describe('the development course', () => {
   it('lists its chapters through the host, each with lessons and notions', () => {
@@ -149,29 +212,9 @@ describe('the development course', () => {
     const problems: string[] = [];
     let exercises = 0;
     for (const chapter of chapters) {
-      const folder = join(chapterDir(chapter), 'exercitii');
-      if (!existsSync(folder)) continue;
       const notions = new Set(chapter.notiuni.map((n) => n.id));
-      for (const file of readdirSync(folder).filter((name) => name.endsWith('.json'))) {
-        const path = join(folder, file);
-        problems.push(
-          ...problemOf(path, () => {
-            const set = parseExerciseSet(readFileSync(path, 'utf8'));
-            for (const exercise of set.exercitii) {
-              exercises++;
-              const unknown = exercise.notiuni.filter((id) => !notions.has(id));
-              if (unknown.length > 0) {
-                throw new Error(`exercițiul „${exercise.id}” numește noțiuni care nu sunt în capitol: ${unknown.join(', ')}.`);
-              }
-              try {
-                checkExerciseWithSeeds(exercise);
-              } catch (error) {
-                const message = error instanceof Error ? error.message : String(error);
-                throw new Error(message.includes(`„${exercise.id}”`) ? message : `exercițiul „${exercise.id}”: ${message}`);
-              }
-            }
-          }),
-        );
+      for (const path of jsonFiles(join(chapterDir(chapter), 'exercitii'))) {
+        problems.push(...problemOf(path, () => (exercises += checkExerciseSet(readFileSync(path, 'utf8'), notions))));
       }
     }
     expect(problems).toEqual([]);
@@ -181,28 +224,8 @@ describe('the development course', () => {
   it('has contests whose marking schemes add up to 10 and whose answers carry known units', () => {
     const problems: string[] = [];
     for (const chapter of chapters) {
-      const folder = join(chapterDir(chapter), 'concurs');
-      if (!existsSync(folder)) continue;
-      for (const file of readdirSync(folder).filter((name) => name.endsWith('.json'))) {
-        const path = join(folder, file);
-        problems.push(
-          ...problemOf(path, () => {
-            const contest = JSON.parse(readFileSync(path, 'utf8')) as {
-              probleme: { id: string; barem: { puncte: number }[]; cerinte: { id: string; raspuns?: unknown; unitate?: unknown }[] }[];
-            };
-            for (const problem of contest.probleme) {
-              const total = problem.barem.reduce((sum, line) => sum + line.puncte, 0);
-              if (Math.abs(total - 10) > 1e-9) throw new Error(`problema „${problem.id}”: baremul are ${total} puncte, nu 10.`);
-              for (const requirement of problem.cerinte) {
-                if (requirement.raspuns === undefined) continue;
-                const unit = requirement.unitate;
-                if (typeof requirement.raspuns !== 'number' || typeof unit !== 'string' || !parseUnit(unit)) {
-                  throw new Error(`problema „${problem.id}”: cerința „${requirement.id}” are răspuns fără o unitate cunoscută.`);
-                }
-              }
-            }
-          }),
-        );
+      for (const path of jsonFiles(join(chapterDir(chapter), 'concurs'))) {
+        problems.push(...problemOf(path, () => checkContest(readFileSync(path, 'utf8'))));
       }
     }
     expect(problems).toEqual([]);
@@ -215,19 +238,6 @@ describe('the development course', () => {
 
   it('has an archive list that parses and names files that exist', () => {
     const path = join(CONTENT_DIR, 'arhiva', 'arhiva.json');
-    const problems = problemOf(path, () => {
-      const entries: unknown = JSON.parse(readFileSync(path, 'utf8'));
-      if (!Array.isArray(entries)) throw new Error('lista trebuie să fie un tablou JSON.');
-      entries.forEach((entry: Record<string, unknown>, i) => {
-        const fields: [string, string][] = [['an', 'number'], ['etapa', 'string'], ['proba', 'string'], ['tip', 'string'], ['fisier', 'string']];
-        for (const [key, type] of fields) {
-          if (typeof entry[key] !== type) throw new Error(`intrarea ${i + 1}: „${key}” lipsește sau nu e ${type}.`);
-        }
-        if (!isFile(join(CONTENT_DIR, 'arhiva', entry.fisier as string))) {
-          throw new Error(`intrarea ${i + 1}: fișierul „${String(entry.fisier)}” nu există.`);
-        }
-      });
-    });
-    expect(problems).toEqual([]);
+    expect(problemOf(path, () => checkArchive(readFileSync(path, 'utf8')))).toEqual([]);
   });
 });
