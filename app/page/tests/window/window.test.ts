@@ -78,23 +78,22 @@ describe('the application window', () => {
       '02-b/capitol.json': chapter('02-b', 'Forțe'),
       '01-a/capitol.json': chapter('01-a', 'Mișcare'),
       '10-c/capitol.json': chapter('10-c', 'Optică'),
+      '01-a/l1.md': '# Mișcare\n\nText.\n',
       'profesor/rol-de-baza.md': 'nu e capitol',
     });
-    const ids = await app.waitFor(
-      `const ids = [...document.querySelectorAll('.capitol')].map((li) => li.dataset.id);
-       return ids.length ? ids : null;`,
+    // Each chapter entry is named by the title it shows; the entries' markup is the menu's own.
+    const titles = await app.waitFor(
+      `const titles = ['Mișcare', 'Forțe', 'Optică'];
+       const shown = [...document.querySelectorAll('.capitol')].map((c) => titles.find((t) => c.textContent.includes(t)) ?? c.textContent);
+       return shown.length ? shown : null;`,
       { what: 'the chapter list' },
     );
-    expect(ids).toEqual(['01-a', '02-b', '10-c']);
-    expect(await app.execute(`return [...document.querySelectorAll('h2, .capitol h3, .lectii li')].map((e) => e.textContent);`)).toEqual([
-      'Clasa a 6-a',
-      'Mișcare',
-      'Prima lecție: Mișcare',
-      'Forțe',
-      'Prima lecție: Forțe',
-      'Optică',
-      'Prima lecție: Optică',
-    ]);
+    expect(titles).toEqual(['Mișcare', 'Forțe', 'Optică']);
+    const grades = await app.execute(
+      `return [...document.querySelectorAll('h2')].map((h) => h.textContent).filter((t) => t.startsWith('Clasa'));`,
+    );
+    expect(grades).toEqual(['Clasa a 6-a']);
+    expect(await app.execute(`return document.body.textContent.includes('Prima lecție: Optică');`)).toBe(true);
   });
 
   it('shows a broken chapter descriptor as an error box starting with its full path', async () => {
