@@ -71,6 +71,19 @@ describe('renderRichText sanitising', () => {
     expect(root.querySelector('.katex')).not.toBeNull();
   });
 
+  it('drops media and styles that would load from outside, keeping KaTeX styles', () => {
+    const html = renderRichText(
+      [
+        '<video src="https://alt.example/v.mp4"></video>',
+        '<svg><image href="https://alt.example/s.png"/></svg>',
+        '<span style="background: url(https://alt.example/p.png)">x</span>',
+        '$\\frac{a}{b}$',
+      ].join(' '),
+    );
+    expect(html).not.toContain('alt.example');
+    expect(dom(html).querySelector('.katex [style*="height"]')).not.toBeNull();
+  });
+
   it('opens links outside the app', () => {
     const link = dom(renderRichText('[olimpiada](https://olimpiade.ro)')).querySelector('a')!;
     expect(link.getAttribute('href')).toBe('https://olimpiade.ro');

@@ -52,8 +52,9 @@ const SANITIZE_CONFIG: Config = {
 
 let purifier: ReturnType<typeof DOMPurify> | null = null;
 
-function isAllowedImage(src: string): boolean {
-  if (/^data:image\//i.test(src.trim())) return true;
+/** Media load only from the app itself or from data: URLs (which the sanitiser allows on media only). */
+function isOwnSource(src: string): boolean {
+  if (/^data:/i.test(src.trim())) return true;
   try {
     // Protocol and host rather than origin: the app's own scheme (kovra://app) has the
     // opaque origin "null", which every other unknown scheme shares.
@@ -77,15 +78,21 @@ function getPurifier(): ReturnType<typeof DOMPurify> {
         node.setAttribute('rel', 'noopener noreferrer');
       }
     }
-    if (node.nodeName === 'IMG' && node.hasAttribute('src') && !isAllowedImage(node.getAttribute('src') ?? '')) {
-      node.removeAttribute('src');
+    if (node.hasAttribute('src') && !isOwnSource(node.getAttribute('src') ?? '')) node.removeAttribute('src');
+    // Outside links belong on <a> only; on an SVG <image> or <use> they would load content.
+    if (node.nodeName.toLowerCase() !== 'a') {
+      for (const name of ['href', 'xlink:href']) {
+        if (node.hasAttribute(name) && !isOwnSource(node.getAttribute(name) ?? '')) node.removeAttribute(name);
+      }
     }
+    // KaTeX's inline styles never load anything; a url() in a style would fetch from outside.
+    if (/url\s*\(|image-set\s*\(/i.test(node.getAttribute('style') ?? '')) node.removeAttribute('style');
   });
   purifier = instance;
   return instance;
 }
 
-/** Keeps what KaTeX and Markdown produce; drops scripts, handlers, frames and foreign images. */
+/** Keeps what KaTeX and Markdown produce; drops scripts, handlers, frames and outside media. */
 export function sanitize(html: string): string {
   return getPurifier().sanitize(html, SANITIZE_CONFIG) as string;
 }
