@@ -1,4 +1,5 @@
 // The real application window, driven through WebKitWebDriver (run under Xvfb).
+import { spawnSync } from 'node:child_process';
 import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -169,5 +170,27 @@ describe('the application window', () => {
        document.head.append(remote);`,
     );
     expect(ran).toBeNull();
+  });
+
+  it.each([
+    {
+      why: 'no graphical display',
+      env: (dir: string) => ({ DISPLAY: '', WAYLAND_DISPLAY: '', XDG_DATA_HOME: dir }),
+      text: /^eroare la pornirea aplicației: .*ecran grafic/,
+    },
+    {
+      why: 'a data directory that cannot be created',
+      env: (dir: string) => {
+        writeFileSync(join(dir, 'ro.kovra'), 'un fișier, nu un folder');
+        return { XDG_DATA_HOME: dir };
+      },
+      text: /^Failed to setup app: .*ro\.kovra/,
+    },
+  ])('stops start-up with one clear line and a failure status: $why', ({ env, text }) => {
+    root = mkdtempSync(join(tmpdir(), 'kovra-window-'));
+    const run = spawnSync(exe, [], { env: { ...process.env, ...env(root) }, encoding: 'utf8', timeout: 60_000 });
+    expect(run.status).toBe(1);
+    expect(run.stderr.split('\n').filter((line) => /^(eroare|Failed)/.test(line))).toHaveLength(1);
+    expect(run.stderr).toMatch(new RegExp(text.source, 'm'));
   });
 });
