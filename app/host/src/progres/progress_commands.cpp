@@ -1,22 +1,216 @@
 #include "progres/progress_commands.hpp"
 
+#include <string_view>
+
+#include "lib/downloads.hpp"
+#include "lib/host.hpp"
+#include "progres/export_document.hpp"
+#include "progres/progress_records.hpp"
+#include "progres/progress_store.hpp"
+
 namespace kovra {
 
-Outcome salveaza_incercare(Host&, const Args&) { return Outcome::fail("Comanda salveaza_incercare nu e gata încă."); }
-Outcome incercari_set(Host&, const Args&) { return Outcome::fail("Comanda incercari_set nu e gata încă."); }
-Outcome toate_incercarile(Host&, const Args&) { return Outcome::fail("Comanda toate_incercarile nu e gata încă."); }
-Outcome tabla_citeste(Host&, const Args&) { return Outcome::fail("Comanda tabla_citeste nu e gata încă."); }
-Outcome tabla_scrie(Host&, const Args&) { return Outcome::fail("Comanda tabla_scrie nu e gata încă."); }
-Outcome realizari_citeste(Host&, const Args&) { return Outcome::fail("Comanda realizari_citeste nu e gata încă."); }
-Outcome realizare_salveaza(Host&, const Args&) { return Outcome::fail("Comanda realizare_salveaza nu e gata încă."); }
-Outcome notite_lista(Host&, const Args&) { return Outcome::fail("Comanda notite_lista nu e gata încă."); }
-Outcome notita_adauga(Host&, const Args&) { return Outcome::fail("Comanda notita_adauga nu e gata încă."); }
-Outcome notita_sterge(Host&, const Args&) { return Outcome::fail("Comanda notita_sterge nu e gata încă."); }
-Outcome concurs_salveaza(Host&, const Args&) { return Outcome::fail("Comanda concurs_salveaza nu e gata încă."); }
-Outcome concursuri_lista(Host&, const Args&) { return Outcome::fail("Comanda concursuri_lista nu e gata încă."); }
-Outcome setare_citeste(Host&, const Args&) { return Outcome::fail("Comanda setare_citeste nu e gata încă."); }
-Outcome setare_scrie(Host&, const Args&) { return Outcome::fail("Comanda setare_scrie nu e gata încă."); }
-Outcome exporta_progres(Host&, const Args&) { return Outcome::fail("Comanda exporta_progres nu e gata încă."); }
-Outcome importa_progres(Host&, const Args&) { return Outcome::fail("Comanda importa_progres nu e gata încă."); }
+namespace {
+
+constexpr std::string_view kAttemptsQuery =
+    "SELECT set_id, exercitiu_id, notiuni, nivel, parametri, raspuns, corect, timp_ms, indicii, "
+    "a_vazut_rezolvarea, greseala, moment FROM incercari ";
+
+// Runs `work` on the connection under the store lock. Database failures become the command's
+// text; anything else escaping `work` breaks the lock (see StoreLock) and is reported too.
+template <typename Work>
+Outcome withStore(Host& host, Work&& work) {
+  if (!host.store) return Outcome::fail("Baza de date cu progresul nu este deschisă.");
+  try {
+    auto guard = host.store->lock().acquire();
+    try {
+      return work(guard.db());
+    } catch (const db::DbError& error) {
+      return Outcome::fail(error.what());
+    }
+  } catch (const std::exception& error) {
+    return Outcome::fail(error.what());
+  }
+}
+
+template <typename RowToJson>
+Json collectRows(db::Statement& query, RowToJson toJson) {
+  Json rows = Json::array();
+  while (query.step() == db::Step::Row) rows.push_back(toJson(query));
+  return rows;
+}
+
+Outcome listRows(Host& host, std::string_view sql, Json (*toJson)(const db::Statement&)) {
+  return withStore(host, [&](db::Database& db) {
+    db::Statement query(db, sql);
+    return Outcome::ok(collectRows(query, toJson));
+  });
+}
+
+// A single text or null from a one-column lookup by key.
+Outcome readByKey(Host& host, std::string_view sql, const std::string& key) {
+  return withStore(host, [&](db::Database& db) {
+    db::Statement query(db, sql);
+    query.bind(1, std::string_view(key));
+    if (query.step() == db::Step::Done) return Outcome::ok(nullptr);
+    return Outcome::ok(optionalTextColumn(query, 0));
+  });
+}
+
+Outcome writeTexts(Host& host, std::string_view sql,
+                   std::initializer_list<std::string_view> values) {
+  return withStore(host, [&](db::Database& db) {
+    db::Statement write(db, sql);
+    int index = 0;
+    for (const auto value : values) write.bind(++index, value);
+    write.run();
+    return Outcome::ok();
+  });
+}
+
+}  // namespace
+
+Outcome salveaza_incercare(Host& host, const Args& args) {
+  Incercare record;
+  try {
+    record = decodeIncercare(args.json("incercare"));
+  } catch (const RecordError& error) {
+    return Outcome::fail(invalidArgText("salveaza_incercare", "incercare", error.what()));
+  }
+  return withStore(host, [&](db::Database& db) {
+    db::Statement insert(
+        db,
+        "INSERT INTO incercari (set_id, exercitiu_id, notiuni, nivel, parametri, raspuns, corect, "
+        "timp_ms, indicii, a_vazut_rezolvarea, greseala) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    insert.bind(1, std::string_view(record.set_id))
+        .bind(2, std::string_view(record.exercitiu_id))
+        .bind(3, std::string_view(notiuniText(record.notiuni)))
+        .bind(4, std::string_view(record.nivel))
+        .bind(5, std::string_view(record.parametri))
+        .bind(6, std::string_view(record.raspuns))
+        .bind(7, std::int64_t{record.corect ? 1 : 0})
+        .bind(8, record.timp_ms)
+        .bind(9, record.indicii)
+        .bind(10, std::int64_t{record.a_vazut_rezolvarea ? 1 : 0});
+    if (record.greseala) {
+      insert.bind(11, std::string_view(*record.greseala));
+    } else {
+      insert.bindNull(11);
+    }
+    insert.run();
+    return Outcome::ok();
+  });
+}
+
+Outcome incercari_set(Host& host, const Args& args) {
+  return withStore(host, [&](db::Database& db) {
+    db::Statement query(db, std::string(kAttemptsQuery) + "WHERE set_id = ?1 ORDER BY id");
+    query.bind(1, std::string_view(args.text("setId")));
+    return Outcome::ok(collectRows(query, incercareFromRow));
+  });
+}
+
+Outcome toate_incercarile(Host& host, const Args&) {
+  return listRows(host, std::string(kAttemptsQuery) + " ORDER BY id", incercareFromRow);
+}
+
+Outcome setare_citeste(Host& host, const Args& args) {
+  return readByKey(host, "SELECT valoare FROM setari WHERE cheie = ?1", args.text("cheie"));
+}
+
+Outcome setare_scrie(Host& host, const Args& args) {
+  return writeTexts(host,
+                    "INSERT INTO setari (cheie, valoare) VALUES (?1, ?2) "
+                    "ON CONFLICT(cheie) DO UPDATE SET valoare = excluded.valoare",
+                    {args.text("cheie"), args.text("valoare")});
+}
+
+Outcome tabla_citeste(Host& host, const Args& args) {
+  return readByKey(host, "SELECT continut FROM table_desen WHERE cheie = ?1", args.text("cheie"));
+}
+
+Outcome tabla_scrie(Host& host, const Args& args) {
+  return writeTexts(host,
+                    "INSERT INTO table_desen (cheie, continut) VALUES (?1, ?2) "
+                    "ON CONFLICT(cheie) DO UPDATE SET continut = excluded.continut, "
+                    "modificat = strftime('%Y-%m-%dT%H:%M:%fZ', 'now')",
+                    {args.text("cheie"), args.text("continut")});
+}
+
+Outcome realizari_citeste(Host& host, const Args&) {
+  return listRows(host, "SELECT id, deblocata FROM realizari ORDER BY deblocata", realizareFromRow);
+}
+
+Outcome realizare_salveaza(Host& host, const Args& args) {
+  return writeTexts(host, "INSERT OR IGNORE INTO realizari (id) VALUES (?1)", {args.text("id")});
+}
+
+Outcome notite_lista(Host& host, const Args&) {
+  return listRows(host, "SELECT id, text, moment FROM notite_profesor ORDER BY id DESC",
+                  notitaFromRow);
+}
+
+Outcome notita_adauga(Host& host, const Args& args) {
+  return writeTexts(host, "INSERT INTO notite_profesor (text) VALUES (?1)", {args.text("text")});
+}
+
+Outcome notita_sterge(Host& host, const Args& args) {
+  return withStore(host, [&](db::Database& db) {
+    db::Statement remove(db, "DELETE FROM notite_profesor WHERE id = ?1");
+    remove.bind(1, args.int64("id")).run();
+    return Outcome::ok();
+  });
+}
+
+Outcome concurs_salveaza(Host& host, const Args& args) {
+  RezultatConcurs record;
+  try {
+    record = decodeRezultatConcurs(args.json("rezultat"));
+  } catch (const RecordError& error) {
+    return Outcome::fail(invalidArgText("concurs_salveaza", "rezultat", error.what()));
+  }
+  return withStore(host, [&](db::Database& db) {
+    db::Statement insert(db,
+                         "INSERT INTO concursuri (concurs_id, punctaj, maxim, durata_s, detalii) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5)");
+    insert.bind(1, std::string_view(record.concurs_id))
+        .bind(2, record.punctaj)
+        .bind(3, record.maxim)
+        .bind(4, record.durata_s)
+        .bind(5, std::string_view(record.detalii))
+        .run();
+    return Outcome::ok();
+  });
+}
+
+Outcome concursuri_lista(Host& host, const Args&) {
+  return listRows(host,
+                  "SELECT concurs_id, punctaj, maxim, durata_s, detalii, moment FROM concursuri "
+                  "ORDER BY id DESC",
+                  rezultatConcursFromRow);
+}
+
+Outcome exporta_progres(Host& host, const Args&) {
+  std::string text;
+  const Outcome built = withStore(host, [&](db::Database& db) {
+    text = buildExportDocument(db);
+    return Outcome::ok();
+  });
+  if (!built.isOk()) return built;
+  // The lock is released: writing the file waits on nothing of the database's.
+  const SavedFile saved = saveNewDownload(host, "progres-kovra", ".json", text);
+  if (const auto* error = std::get_if<std::string>(&saved)) return Outcome::fail(*error);
+  return Outcome::ok(std::get<std::filesystem::path>(saved).string());
+}
+
+Outcome importa_progres(Host& host, const Args& args) {
+  return withStore(host, [&](db::Database& db) {
+    if (auto failure = importExportDocument(db, args.text("json"))) {
+      return Outcome::fail(std::move(*failure));
+    }
+    return Outcome::ok();
+  });
+}
 
 }  // namespace kovra

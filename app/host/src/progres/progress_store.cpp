@@ -2,11 +2,59 @@
 
 namespace kovra {
 
+namespace {
+constexpr int kBusyTimeoutMs = 5000;
+}
+
+const std::array<SchemaStep, 5> SchemaMigrations = {{
+    {1, "CREATE TABLE setari (cheie TEXT PRIMARY KEY, valoare TEXT NOT NULL);"},
+    {2,
+     "CREATE TABLE incercari (id INTEGER PRIMARY KEY, set_id TEXT NOT NULL, "
+     "exercitiu_id TEXT NOT NULL, notiuni TEXT NOT NULL, nivel TEXT NOT NULL, "
+     "parametri TEXT NOT NULL, raspuns TEXT NOT NULL, corect INTEGER NOT NULL, "
+     "timp_ms INTEGER NOT NULL, indicii INTEGER NOT NULL, a_vazut_rezolvarea INTEGER NOT NULL, "
+     "greseala TEXT, moment TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')));"
+     "CREATE INDEX incercari_set ON incercari(set_id, exercitiu_id);"},
+    {3,
+     "CREATE TABLE table_desen (cheie TEXT PRIMARY KEY, continut TEXT NOT NULL, "
+     "modificat TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')));"},
+    {4,
+     "CREATE TABLE realizari (id TEXT PRIMARY KEY, "
+     "deblocata TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')));"},
+    {5,
+     "CREATE TABLE notite_profesor (id INTEGER PRIMARY KEY, text TEXT NOT NULL, "
+     "moment TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')));"
+     "CREATE TABLE concursuri (id INTEGER PRIMARY KEY, concurs_id TEXT NOT NULL, "
+     "punctaj REAL NOT NULL, maxim REAL NOT NULL, durata_s INTEGER NOT NULL, "
+     "detalii TEXT NOT NULL, "
+     "moment TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')));"},
+}};
+
 ProgressStore::~ProgressStore() = default;
 
-OpenedStore openProgressStore(const std::filesystem::path&) {
-  // Placeholder until the store lands: start-up proceeds with an empty store.
-  return {std::make_unique<ProgressStore>(), {}};
+void migrateSchema(db::Database& db) {
+  for (;;) {
+    // Each step and its version number commit together, so a step that fails half-way leaves
+    // nothing behind and the next start repeats it. The version is read inside the write
+    // transaction, so two processes starting on a new file never run the same step twice.
+    db::Transaction transaction(db, db::Transaction::Kind::Immediate);
+    const auto version = static_cast<std::uint64_t>(db.userVersion());
+    if (version >= SchemaMigrations.size()) return;  // the transaction wrote nothing
+    const SchemaStep& step = SchemaMigrations[version];
+    db.exec(step.sql);
+    db.exec("PRAGMA user_version = " + std::to_string(step.version));
+    transaction.commit();
+  }
+}
+
+OpenedStore openProgressStore(const std::filesystem::path& file) {
+  try {
+    auto db = db::Database::open(file, kBusyTimeoutMs);
+    migrateSchema(db);
+    return {std::make_unique<ProgressStore>(std::move(db)), {}};
+  } catch (const db::DbError& error) {
+    return {nullptr, file.string() + ": " + error.what()};
+  }
 }
 
 }  // namespace kovra

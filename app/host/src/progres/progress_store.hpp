@@ -1,14 +1,32 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "progres/store_lock.hpp"
+
 namespace kovra {
 
-// The one connection to progres.db behind its lock. (Filled in by the progress store.)
+// One numbered schema step: its statements, after which user_version holds `version`.
+struct SchemaStep {
+  std::int64_t version;
+  const char* sql;
+};
+
+// Append-only: databases record only how many steps they have, so a change is a new step.
+extern const std::array<SchemaStep, 5> SchemaMigrations;
+
+// The one connection to progres.db behind its lock.
 class ProgressStore {
  public:
+  explicit ProgressStore(db::Database db) : lock_(std::move(db)) {}
   ~ProgressStore();
+  StoreLock& lock() { return lock_; }
+
+ private:
+  StoreLock lock_;
 };
 
 struct OpenedStore {
@@ -16,7 +34,11 @@ struct OpenedStore {
   std::string error;
 };
 
-// Opens, creates and migrates the progress database.
+// Opens (creating if missing) the progress database and brings its schema up to date.
 OpenedStore openProgressStore(const std::filesystem::path& file);
+
+// Runs the schema steps the database lacks; a version above the last step (or a negative
+// one) runs nothing.
+void migrateSchema(db::Database& db);
 
 }  // namespace kovra

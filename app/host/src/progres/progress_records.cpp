@@ -1,0 +1,172 @@
+#include "progres/progress_records.hpp"
+
+#include <limits>
+
+namespace kovra {
+
+namespace {
+
+// ---- argument records ----
+
+const Json& member(const Json& object, const char* name) {
+  const auto it = object.find(name);
+  if (it == object.end()) throw RecordError(std::string("missing field `") + name + "`");
+  return *it;
+}
+
+[[noreturn]] void wrongType(const char* name, const Json& value, const char* expected) {
+  throw RecordError("invalid type: " + value.dump(-1, ' ', false, Json::error_handler_t::replace) +
+                    ", expected " + expected + " at field `" + name + "`");
+}
+
+std::string textMember(const Json& object, const char* name) {
+  const Json& value = member(object, name);
+  if (!value.is_string()) wrongType(name, value, "a string");
+  return value.get<std::string>();
+}
+
+bool boolMember(const Json& object, const char* name) {
+  const Json& value = member(object, name);
+  if (!value.is_boolean()) wrongType(name, value, "a boolean");
+  return value.get<bool>();
+}
+
+std::int64_t int64Member(const Json& object, const char* name) {
+  const Json& value = member(object, name);
+  const bool fits = value.is_number_integer() &&
+                    (!value.is_number_unsigned() ||
+                     value.get<std::uint64_t>() <=
+                         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+  if (!fits) wrongType(name, value, "i64");
+  return value.get<std::int64_t>();
+}
+
+double numberMember(const Json& object, const char* name) {
+  const Json& value = member(object, name);
+  if (!value.is_number()) wrongType(name, value, "f64");
+  return value.get<double>();
+}
+
+// ---- row columns ----
+
+[[noreturn]] void wrongColumn(const db::Statement& row, int column, std::string_view expected) {
+  throw db::DbError("column " + row.columnName(column) + " (index " + std::to_string(column) +
+                    ") holds " + std::string(db::storageClassName(row.columnType(column))) +
+                    " where " + std::string(expected) + " is expected");
+}
+
+std::string textColumn(const db::Statement& row, int column) {
+  if (row.columnType(column) != SQLITE_TEXT) wrongColumn(row, column, "TEXT");
+  return std::string(row.text(column));
+}
+
+std::int64_t intColumn(const db::Statement& row, int column) {
+  if (row.columnType(column) != SQLITE_INTEGER) wrongColumn(row, column, "INTEGER");
+  return row.int64(column);
+}
+
+double realColumn(const db::Statement& row, int column) {
+  const int type = row.columnType(column);
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongColumn(row, column, "REAL");
+  return row.real(column);
+}
+
+// Lenient on purpose: a damaged list must not hide the rest of the pupil's history.
+Json notiuniColumn(const db::Statement& row, int column) {
+  const Json parsed = Json::parse(textColumn(row, column), nullptr, false);
+  if (!parsed.is_array()) return Json::array();
+  for (const auto& element : parsed) {
+    if (!element.is_string()) return Json::array();
+  }
+  return parsed;
+}
+
+}  // namespace
+
+Json optionalTextColumn(const db::Statement& row, int column) {
+  if (row.columnType(column) == SQLITE_NULL) return nullptr;
+  return textColumn(row, column);
+}
+
+Incercare decodeIncercare(const Json& object) {
+  Incercare record;
+  record.set_id = textMember(object, "set_id");
+  record.exercitiu_id = textMember(object, "exercitiu_id");
+  const Json& notiuni = member(object, "notiuni");
+  if (!notiuni.is_array()) wrongType("notiuni", notiuni, "a sequence");
+  for (const auto& notiune : notiuni) {
+    if (!notiune.is_string()) wrongType("notiuni", notiune, "a string");
+    record.notiuni.push_back(notiune.get<std::string>());
+  }
+  record.nivel = textMember(object, "nivel");
+  record.parametri = textMember(object, "parametri");
+  record.raspuns = textMember(object, "raspuns");
+  record.corect = boolMember(object, "corect");
+  record.timp_ms = int64Member(object, "timp_ms");
+  record.indicii = int64Member(object, "indicii");
+  record.a_vazut_rezolvarea = boolMember(object, "a_vazut_rezolvarea");
+  if (const auto it = object.find("greseala"); it != object.end() && !it->is_null()) {
+    if (!it->is_string()) wrongType("greseala", *it, "a string or null");
+    record.greseala = it->get<std::string>();
+  }
+  return record;
+}
+
+RezultatConcurs decodeRezultatConcurs(const Json& object) {
+  RezultatConcurs record;
+  record.concurs_id = textMember(object, "concurs_id");
+  record.punctaj = numberMember(object, "punctaj");
+  record.maxim = numberMember(object, "maxim");
+  record.durata_s = int64Member(object, "durata_s");
+  record.detalii = textMember(object, "detalii");
+  return record;
+}
+
+std::string notiuniText(const std::vector<std::string>& notiuni) {
+  return Json(notiuni).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json incercareFromRow(const db::Statement& row) {
+  Json record = Json::object();
+  record["set_id"] = textColumn(row, 0);
+  record["exercitiu_id"] = textColumn(row, 1);
+  record["notiuni"] = notiuniColumn(row, 2);
+  record["nivel"] = textColumn(row, 3);
+  record["parametri"] = textColumn(row, 4);
+  record["raspuns"] = textColumn(row, 5);
+  record["corect"] = intColumn(row, 6) != 0;
+  record["timp_ms"] = intColumn(row, 7);
+  record["indicii"] = intColumn(row, 8);
+  record["a_vazut_rezolvarea"] = intColumn(row, 9) != 0;
+  record["greseala"] = optionalTextColumn(row, 10);
+  record["moment"] = textColumn(row, 11);
+  return record;
+}
+
+Json rezultatConcursFromRow(const db::Statement& row) {
+  Json record = Json::object();
+  record["concurs_id"] = textColumn(row, 0);
+  record["punctaj"] = realColumn(row, 1);
+  record["maxim"] = realColumn(row, 2);
+  record["durata_s"] = intColumn(row, 3);
+  record["detalii"] = textColumn(row, 4);
+  record["moment"] = textColumn(row, 5);
+  return record;
+}
+
+Json notitaFromRow(const db::Statement& row) {
+  Json record = Json::object();
+  record["id"] = intColumn(row, 0);
+  record["text"] = textColumn(row, 1);
+  record["moment"] = textColumn(row, 2);
+  return record;
+}
+
+Json realizareFromRow(const db::Statement& row) {
+  Json record = Json::object();
+  record["id"] = textColumn(row, 0);
+  record["deblocata"] = textColumn(row, 1);
+  return record;
+}
+
+}  // namespace kovra

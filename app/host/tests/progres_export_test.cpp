@@ -1,0 +1,182 @@
+#include "progres/export_document.hpp"
+
+#include "progres_test_fixture.hpp"
+
+namespace kovra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::attempt;
+
+TEST(ProgresExportText, WritesTheDocumentLayout) {
+  nlohmann::json document = nlohmann::json::object();
+  document["versiune"] = 5;
+  document["b"] = nlohmann::json::array();
+  document["a"] = {{{"z", 5.0},
+                    {"punctaj", 0.1},
+                    {"mare", 1e300},
+                    {"id", 7},
+                    {"text", std::string("ok \xff\n„ș”")},
+                    {"nul", nullptr}}};
+  EXPECT_EQ(exportText(document),
+            "{\n"
+            "  \"a\": [\n"
+            "    {\n"
+            "      \"id\": 7,\n"
+            "      \"mare\": 1e+300,\n"
+            "      \"nul\": null,\n"
+            "      \"punctaj\": 0.1,\n"
+            "      \"text\": \"ok \xef\xbf\xbd\\n„ș”\",\n"
+            "      \"z\": 5.0\n"
+            "    }\n"
+            "  ],\n"
+            "  \"b\": [],\n"
+            "  \"versiune\": 5\n"
+            "}");
+}
+
+class ProgresExport : public testing::StoreFixture {
+ protected:
+  void fill() {
+    value("setare_scrie", {{"cheie", "tema"}, {"valoare", "intunecata"}});
+    value("tabla_scrie", {{"cheie", "lectie/1"}, {"continut", "{\"elemente\":[]}"}});
+    value("realizare_salveaza", {{"id", "primul-pas"}});
+    value("notita_adauga", {{"text", "Uită unitățile."}});
+    value("notita_adauga", {{"text", "de șters"}});
+    value("notita_adauga", {{"text", "Lucrează repede."}});
+    value("notita_sterge", {{"id", 2}});  // ids with a gap must come back as they were
+    Json wrong = attempt("cap1/set1", "e2");
+    wrong["corect"] = false;
+    wrong["greseala"] = "unitati";
+    value("salveaza_incercare", {{"incercare", attempt("cap1/set1", "e1")}});
+    value("salveaza_incercare", {{"incercare", wrong}});
+    value("concurs_salveaza", {{"rezultat",
+                                {{"concurs_id", "cap1/c1"},
+                                 {"punctaj", 5},
+                                 {"maxim", 10},
+                                 {"durata_s", 3600},
+                                 {"detalii", "{\"p1\":2.5}"}}}});
+    value("concurs_salveaza", {{"rezultat",
+                                {{"concurs_id", "cap1/c1"},
+                                 {"punctaj", 7.75},
+                                 {"maxim", 10},
+                                 {"durata_s", 1800},
+                                 {"detalii", "{}"}}}});
+  }
+  std::string exportNow() {
+    const Json path = value("exporta_progres");
+    return path.is_string() ? testing::readFile(path.get<std::string>()) : "";
+  }
+  // Every row as the export sees it, without touching the Downloads folder.
+  std::string snapshot() {
+    auto guard = host().store->lock().acquire();
+    return buildExportDocument(guard.db());
+  }
+};
+
+TEST_F(ProgresExport, EmptyDatabaseAndNumberedFiles) {
+  const std::string empty =
+      "{\n  \"concursuri\": [],\n  \"incercari\": [],\n  \"notite_profesor\": [],\n"
+      "  \"realizari\": [],\n  \"setari\": [],\n  \"table_desen\": [],\n  \"versiune\": 5\n}";
+  const fs::path folder = tmp.path() / "Descărcări";
+  EXPECT_EQ(value("exporta_progres"), (folder / "progres-kovra.json").string());
+  value("setare_scrie", {{"cheie", "tema"}, {"valoare", "x"}});
+  EXPECT_EQ(value("exporta_progres"), (folder / "progres-kovra (2).json").string());
+  EXPECT_EQ(testing::readFile(folder / "progres-kovra.json"), empty);
+  EXPECT_NE(testing::readFile(folder / "progres-kovra (2).json"), empty);
+}
+
+TEST_F(ProgresExport, ExportThenImportIntoAnEmptyStoreReproducesEveryRow) {
+  fill();
+  const std::string exported = exportNow();
+  EXPECT_NE(exported.find("\"punctaj\": 5.0\n"), std::string::npos);
+  EXPECT_NE(exported.find("\"greseala\": null,"), std::string::npos);
+  EXPECT_NE(exported.find("\"id\": 3,"), std::string::npos);
+
+  testing::TempDir other;
+  auto fresh = testing::makeTestHost();
+  fresh.host->store = openProgressStore(other.path() / "progres.db").store;
+  const Outcome imported =
+      commandTable().invoke(*fresh.host, "importa_progres", {{"json", exported}});
+  ASSERT_TRUE(imported.isOk()) << imported.error();
+  auto guard = fresh.host->store->lock().acquire();
+  EXPECT_EQ(buildExportDocument(guard.db()), exported);
+}
+
+TEST_F(ProgresExport, ImportReplacesEverythingWithTheDocumentsRows) {
+  fill();
+  const Json document = {
+      {"versiune", 99},
+      {"incercari",
+       {1,
+        "text",
+        nullptr,
+        Json::array(),  // not rows: skipped
+        {{"set_id", "s"},
+         {"exercitiu_id", "e"},
+         {"notiuni", {"forță"}},
+         {"nivel", "greu"},
+         {"parametri", "{}"},
+         {"raspuns", "3 N"},
+         {"corect", true},
+         {"timp_ms", 10},
+         {"indicii", 0},
+         {"a_vazut_rezolvarea", false}}}},
+      {"altceva", {{{"x", 1}}}},
+  };
+  ASSERT_TRUE(invoke("importa_progres", {{"json", document.dump()}}).isOk());
+  EXPECT_EQ(scalar("SELECT (SELECT count(*) FROM setari) + (SELECT count(*) FROM table_desen) + "
+                   "(SELECT count(*) FROM realizari) + (SELECT count(*) FROM notite_profesor) + "
+                   "(SELECT count(*) FROM concursuri)"),
+            "0");
+  const Json all = value("toate_incercarile");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]["notiuni"], Json{"forță"});
+  EXPECT_EQ(all[0]["greseala"], nullptr);
+  EXPECT_EQ(scalar("SELECT notiuni FROM incercari"), "[\"forță\"]");
+  EXPECT_EQ(scalar("SELECT id FROM incercari"), "1");
+}
+
+TEST_F(ProgresExport, FailedImportsChangeNothing) {
+  fill();
+  const std::string before = snapshot();
+  const std::string notAnExport =
+      "Fișierul nu e un export al acestei aplicații (lipsește „incercari”).";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{\"incercari\": [", "Fișierul nu e un export valid: "},
+      {"[]", notAnExport},
+      {"{}", notAnExport},
+      {"{\"incercari\": {}}", notAnExport},
+      {"{\"incercari\": \"[]\"}", notAnExport},
+      {"{\"incercari\": [], \"concursuri\": [{\"nu_exista\": 1}]}",
+       "concursuri: table concursuri has no column named nu_exista"},
+      {"{\"incercari\": [], \"setari\": [{}]}", "setari: "},
+      {"{\"incercari\": [], \"setari\": [{\"cheie\": \"a\"}]}",
+       "setari: NOT NULL constraint failed: setari.valoare"},
+      {"{\"incercari\": [], \"setari\": [{\"cheie\": \"a\", \"valoare\": \"1\"}, "
+       "{\"cheie\": \"a\", \"valoare\": \"2\"}]}",
+       "setari: UNIQUE constraint failed: setari.cheie"},
+      {R"({"incercari": [], "setari": [{"cheie) VALUES ('x'); DROP TABLE notite_profesor; --": 1}]})",
+       "setari: table setari has no column named cheie) VALUES ('x'); DROP TABLE "
+       "notite_profesor; --"},
+  };
+  for (const auto& [text, error] : cases) {
+    const Outcome outcome = invoke("importa_progres", {{"json", text}});
+    EXPECT_FALSE(outcome.isOk()) << text;
+    EXPECT_EQ(outcome.error().rfind(error, 0), 0u) << text << "\n" << outcome.error();
+    EXPECT_EQ(snapshot(), before) << text;
+  }
+  EXPECT_EQ(invoke("importa_progres", {{"json", "nu"}}).error(),
+            "Fișierul nu e un export valid: parse error at line 1, column 3: syntax error while "
+            "parsing value - invalid literal; last read: 'nu'");
+}
+
+TEST_F(ProgresExport, ExportFailsWithoutADownloadsFolder) {
+  test.fake->downloads.reset();
+  const Outcome outcome = invoke("exporta_progres");
+  EXPECT_FALSE(outcome.isOk());
+  EXPECT_EQ(outcome.error(), "Nu găsesc dosarul de descărcări al utilizatorului.");
+}
+
+}  // namespace
+}  // namespace kovra

@@ -1,0 +1,189 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "progres_test_fixture.hpp"
+
+namespace kovra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::int64_t versionOf(const fs::path& file) {
+  auto db = db::Database::open(file, 5000);
+  return db.userVersion();
+}
+
+// Tables and indexes by name, sqlite's own automatic indexes left out.
+std::vector<std::string> schemaObjects(const fs::path& file) {
+  auto db = db::Database::open(file, 5000);
+  db::Statement query(db,
+                      "SELECT type || ' ' || name FROM sqlite_master "
+                      "WHERE name NOT LIKE 'sqlite_%' ORDER BY name");
+  std::vector<std::string> names;
+  while (query.step() == db::Step::Row) names.emplace_back(query.text(0));
+  return names;
+}
+
+TEST(ProgresSchema, NewFileGetsEveryStep) {
+  TempDir tmp;
+  const auto opened = openProgressStore(tmp.path() / "progres.db");
+  ASSERT_NE(opened.store, nullptr) << opened.error;
+  EXPECT_EQ(versionOf(tmp.path() / "progres.db"), 5);
+  EXPECT_EQ(schemaObjects(tmp.path() / "progres.db"),
+            (std::vector<std::string>{"table concursuri", "table incercari", "index incercari_set",
+                                      "table notite_profesor", "table realizari", "table setari",
+                                      "table table_desen"}));
+}
+
+TEST(ProgresSchema, OlderFileGetsOnlyTheMissingStepsAndKeepsItsRows) {
+  TempDir tmp;
+  const fs::path file = tmp.path() / "progres.db";
+  {
+    auto db = db::Database::open(file, 5000);
+    db.exec(SchemaMigrations[0].sql);
+    db.exec(SchemaMigrations[1].sql);
+    db.exec(
+        "INSERT INTO setari VALUES ('tema', 'intunecata');"
+        "INSERT INTO incercari (set_id, exercitiu_id, notiuni, nivel, parametri, raspuns, corect, "
+        "timp_ms, indicii, a_vazut_rezolvarea, moment) "
+        "VALUES ('c/s', 'e1', '[]', 'usor', '{}', '1', 1, 5, 0, 0, '2024-01-01T00:00:00.000Z');"
+        "PRAGMA user_version = 2;");
+  }
+  ASSERT_NE(openProgressStore(file).store, nullptr);
+  EXPECT_EQ(versionOf(file), 5);
+  EXPECT_EQ(schemaObjects(file).size(), 7u);
+  auto db = db::Database::open(file, 5000);
+  db::Statement rows(db, "SELECT (SELECT valoare FROM setari) || ' ' || moment FROM incercari");
+  ASSERT_EQ(rows.step(), db::Step::Row);
+  EXPECT_EQ(rows.text(0), "intunecata 2024-01-01T00:00:00.000Z");
+}
+
+TEST(ProgresSchema, LaterOrNegativeVersionsAreLeftUntouched) {
+  for (const std::int64_t version : {5, 7, -1}) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "progres.db";
+    db::Database::open(file, 5000).exec("PRAGMA user_version = " + std::to_string(version));
+    ASSERT_NE(openProgressStore(file).store, nullptr) << version;
+    EXPECT_EQ(versionOf(file), version);
+    EXPECT_TRUE(schemaObjects(file).empty()) << version;
+  }
+}
+
+TEST(ProgresSchema, StepFailingHalfWayLeavesNothingAndRunsAgainNextTime) {
+  TempDir tmp;
+  const fs::path file = tmp.path() / "progres.db";
+  {
+    // Step 2 creates `incercari`, then fails on its index: the name is taken.
+    auto db = db::Database::open(file, 5000);
+    db.exec(SchemaMigrations[0].sql);
+    db.exec("CREATE TABLE incercari_set (x); PRAGMA user_version = 1;");
+  }
+  const auto failed = openProgressStore(file);
+  EXPECT_EQ(failed.store, nullptr);
+  EXPECT_EQ(failed.error, file.string() + ": there is already a table named incercari_set");
+  EXPECT_EQ(versionOf(file), 1);
+  EXPECT_EQ(schemaObjects(file), (std::vector<std::string>{"table incercari_set", "table setari"}));
+
+  db::Database::open(file, 5000).exec("DROP TABLE incercari_set");
+  const auto retried = openProgressStore(file);
+  EXPECT_NE(retried.store, nullptr) << retried.error;
+  EXPECT_EQ(versionOf(file), 5);
+}
+
+TEST(ProgresSchema, OpenFailureNamesTheFile) {
+  TempDir tmp;
+  const auto opened = openProgressStore(tmp.path() / "lipsa" / "progres.db");
+  EXPECT_EQ(opened.store, nullptr);
+  EXPECT_EQ(opened.error.rfind((tmp.path() / "lipsa" / "progres.db").string() + ": ", 0), 0u)
+      << opened.error;
+}
+
+class ProgresStore : public testing::StoreFixture {};
+
+TEST_F(ProgresStore, DefaultTimestampsAreUtcWithMilliseconds) {
+  ASSERT_TRUE(invoke("notita_adauga", {{"text", "Confundă masa cu greutatea."}}).isOk());
+  ASSERT_TRUE(invoke("realizare_salveaza", {{"id", "prima"}}).isOk());
+  ASSERT_TRUE(invoke("tabla_scrie", {{"cheie", "t"}, {"continut", "[]"}}).isOk());
+  const std::regex stamp(R"(20\d\d-[01]\d-[0-3]\dT[0-2]\d:[0-5]\d:[0-6]\d\.\d{3}Z)");
+  for (const char* query : {"SELECT moment FROM notite_profesor", "SELECT deblocata FROM realizari",
+                            "SELECT modificat FROM table_desen"}) {
+    EXPECT_TRUE(std::regex_match(scalar(query), stamp)) << query << ": " << scalar(query);
+  }
+}
+
+TEST_F(ProgresStore, BrokenLockFailsEveryLaterCommand) {
+  try {
+    auto guard = host().store->lock().acquire();
+    throw std::runtime_error("failure inside");
+  } catch (const std::runtime_error&) {
+  }
+  for (const auto& [name, args] : std::vector<std::pair<const char*, Json>>{
+           {"setare_citeste", {{"cheie", "tema"}}},
+           {"setare_scrie", {{"cheie", "tema"}, {"valoare", "x"}}},
+           {"toate_incercarile", Json::object()},
+           {"exporta_progres", Json::object()},
+           {"importa_progres", {{"json", "{\"incercari\": []}"}}}}) {
+    const Outcome outcome = invoke(name, args);
+    EXPECT_FALSE(outcome.isOk()) << name;
+    EXPECT_EQ(outcome.error(), "poisoned lock: another task failed inside") << name;
+  }
+  EXPECT_EQ(scalar("SELECT count(*) FROM setari"), "0");
+}
+
+TEST_F(ProgresStore, DatabaseErrorsDoNotBreakTheLock) {
+  sql("DROP TABLE setari");
+  EXPECT_EQ(invoke("setare_citeste", {{"cheie", "tema"}}).error(), "no such table: setari");
+  EXPECT_TRUE(invoke("notita_adauga", {{"text", "încă merge"}}).isOk());
+}
+
+TEST(ProgresCommands, FailClearlyBeforeTheStoreIsOpen) {
+  auto test = testing::makeTestHost();
+  const Outcome outcome = commandTable().invoke(*test.host, "toate_incercarile", Json::object());
+  EXPECT_FALSE(outcome.isOk());
+  EXPECT_EQ(outcome.error(), "Baza de date cu progresul nu este deschisă.");
+}
+
+// Each child process opens the (new) file itself and stores its attempts through the commands.
+TEST(ProgresStoreProcesses, TwoWritersOnOneFileLoseNothing) {
+  TempDir tmp;
+  const fs::path file = tmp.path() / "progres.db";
+  constexpr int kPerProcess = 150;
+  std::vector<pid_t> children;
+  for (int child = 0; child < 2; ++child) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto test = testing::makeTestHost();
+      auto opened = openProgressStore(file);
+      if (!opened.store) _exit(2);
+      test.host->store = std::move(opened.store);
+      for (int i = 0; i < kPerProcess; ++i) {
+        const Json args = {{"incercare", testing::attempt("proces" + std::to_string(child),
+                                                          "e" + std::to_string(i))}};
+        if (!commandTable().invoke(*test.host, "salveaza_incercare", args).isOk()) _exit(3);
+      }
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  auto db = db::Database::open(file, 5000);
+  db::Statement count(db, "SELECT count(*), count(DISTINCT set_id || exercitiu_id) FROM incercari");
+  ASSERT_EQ(count.step(), db::Step::Row);
+  EXPECT_EQ(count.int64(0), 2 * kPerProcess);
+  EXPECT_EQ(count.int64(1), 2 * kPerProcess);
+  db::Statement check(db, "PRAGMA integrity_check");
+  ASSERT_EQ(check.step(), db::Step::Row);
+  EXPECT_EQ(check.text(0), "ok");
+  EXPECT_EQ(db.userVersion(), 5);
+}
+
+}  // namespace
+}  // namespace kovra
