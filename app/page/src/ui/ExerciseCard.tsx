@@ -218,7 +218,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
               onClick={() => choose(index)}
             >
               <Show when={lettered}>
-                <span class="litera">{optionLetter(index)})</span>
+                <span class="litera">{optionLetter(index)})</span>{' '}
               </Show>
               <RichText text={fill(item())} inline />
             </button>

@@ -1,0 +1,233 @@
+import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import * as access from '../access';
+import type { Incercare } from '../access';
+import type { Exercise } from '../engine/exercise-set';
+import { ExerciseCard } from './ExerciseCard';
+
+vi.mock('../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../access')>();
+  return { ...actual, salveaza_incercare: vi.fn(actual.salveaza_incercare) };
+});
+
+const stored = (): Incercare[] => JSON.parse(localStorage.getItem('incercari') ?? '[]');
+const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
+const button = (name: string | RegExp) => screen.getByRole('button', { name });
+
+const common = { nivel: 'mediu', notiuni: ['viteza'], indicii: ['Gândește la formulă.', 'Împarte.'], rezolvare: 'Se împarte distanța la timp.' } as const;
+
+const choice: Exercise = {
+  ...common,
+  id: 'g1',
+  tip: 'grila',
+  enunt: 'Ce mărime e viteza?',
+  variante: ['scalară', 'vectorială', 'nici una'],
+  corect: 1,
+  diagnostic: { '0': 'Are și direcție.' },
+};
+
+function renderCard(exercitiu: Exercise, faraAjutor = false) {
+  const onResult = vi.fn();
+  render(() => <ExerciseCard exercitiu={exercitiu} nr={1} setId="cap/set" faraAjutor={faraAjutor} onResult={onResult} />);
+  return onResult;
+}
+
+beforeEach(() => localStorage.clear());
+afterEach(cleanup);
+
+describe('multiple choice', () => {
+  it('asks for a choice, diagnoses, reveals hints and after three wrong answers the locked solution', async () => {
+    const onResult = renderCard(choice);
+    fireEvent.click(button(/Verifică/));
+    expect(screen.getByText('Alege un răspuns.')).toBeTruthy();
+    expect(stored()).toHaveLength(0);
+
+    fireEvent.click(button(/scalară/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(screen.getByText('greșit')).toBeTruthy();
+    expect(screen.getByText('Are și direcție.')).toBeTruthy();
+    expect(screen.getByText('Indiciul 1.')).toBeTruthy();
+
+    fireEvent.click(button(/nici una/));
+    fireEvent.click(button(/Verifică/));
+    expect(screen.getByText('Indiciul 2.')).toBeTruthy();
+    expect(screen.queryByText('Rezolvare')).toBeNull();
+    // After a wrong answer the solution may be asked for.
+    expect(button('Vezi rezolvarea')).toBeTruthy();
+
+    fireEvent.click(button(/nici una/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(screen.getByText('Rezolvare')).toBeTruthy();
+    expect((button(/vectorială/) as HTMLButtonElement).disabled).toBe(true);
+    expect(screen.queryByRole('button', { name: /Verifică/ })).toBeNull();
+    expect(stored().map((a) => [a.indicii, a.corect, a.greseala])).toEqual([
+      [0, false, 'varianta-0'],
+      [1, false, 'varianta-2'],
+      [2, false, 'varianta-2'],
+    ]);
+    expect(onResult).not.toHaveBeenCalled();
+
+    // A similar problem: open again, solved after the solution.
+    fireEvent.click(button(/Rezolvă o problemă asemănătoare/));
+    fireEvent.click(button(/vectorială/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(onResult).toHaveBeenCalledWith('dupa-rezolvare');
+    expect(stored().at(-1)).toMatchObject({ corect: true, a_vazut_rezolvarea: true, raspuns: 'b' });
+  });
+
+  it('a right first answer passes and offers the solution to read', async () => {
+    const onResult = renderCard(choice);
+    fireEvent.click(button(/vectorială/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(onResult).toHaveBeenCalledWith('trecut');
+    expect(stored()).toMatchObject([{ set_id: 'cap/set', exercitiu_id: 'g1', indicii: 0, a_vazut_rezolvarea: false }]);
+    fireEvent.click(button('Vezi rezolvarea'));
+    expect(screen.getByText('Rezolvare')).toBeTruthy();
+  });
+
+  it('shows a failed save under the widget until the next save succeeds', async () => {
+    vi.mocked(access.salveaza_incercare).mockRejectedValueOnce('Baza de date e blocată.');
+    renderCard(choice);
+    fireEvent.click(button(/scalară/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(screen.getByText('Încercarea nu s-a putut salva: Baza de date e blocată.')).toBeTruthy();
+    fireEvent.click(button(/nici una/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(screen.queryByText(/nu s-a putut salva/)).toBeNull();
+  });
+});
+
+describe('true or false', () => {
+  const trueFalse: Exercise = {
+    ...common,
+    id: 'af',
+    tip: 'adevarat-fals',
+    afirmatie: 'Viteza se măsoară în m/s.',
+    corect: true,
+    justificari: ['e distanță pe timp', 'e timp pe distanță'],
+    justificare: 0,
+  };
+
+  it('stores nothing for a right truth value, then judges the justification', async () => {
+    renderCard(trueFalse);
+    fireEvent.click(button(/Verifică/));
+    expect(screen.getByText('Alege A sau F.')).toBeTruthy();
+    fireEvent.click(button('A, adevărat'));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(stored()).toHaveLength(0);
+    expect(screen.getByText('Bine. Acum alege de ce:')).toBeTruthy();
+    expect((button('A, adevărat') as HTMLButtonElement).disabled).toBe(true);
+
+    fireEvent.click(button(/Verifică/));
+    expect(screen.getByText('Alege o justificare.')).toBeTruthy();
+    fireEvent.click(button(/timp pe distanță/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(stored()).toMatchObject([{ corect: false, greseala: 'justificare', raspuns: 'A, b' }]);
+  });
+
+  it('stores a wrong truth value at once', async () => {
+    renderCard(trueFalse);
+    fireEvent.click(button('F, fals'));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(stored()).toMatchObject([{ corect: false, greseala: 'adevarat-fals', raspuns: 'F' }]);
+  });
+});
+
+describe('numeric with givens', () => {
+  const numeric: Exercise = {
+    ...common,
+    id: 'n1',
+    tip: 'numeric',
+    enunt: 'Un tren parcurge $d$ = [[ d ]] m în [[ t ]] s. Află viteza.',
+    parametri: { d: '100..100', t: '20..20' },
+    raspuns: 'd/t',
+    unitate: 'm/s',
+    date: [
+      { simbol: 'd', valoare: 'd', unitate: 'm' },
+      { simbol: 't', valoare: 't', unitate: 's' },
+    ],
+    cerut: { simbol: 'v' },
+  };
+  const type = (label: string, text: string) => fireEvent.input(screen.getByLabelText(label), { target: { value: text } });
+
+  it('asks for every given before the answer row, without storing anything', async () => {
+    const onResult = renderCard(numeric);
+    expect(screen.getByText(/parcurge/).textContent).toContain('100 m în 20 s');
+    expect(screen.queryByLabelText('Valoarea lui v')).toBeNull();
+
+    type('Valoarea lui d', '100');
+    type('Unitatea lui d', 'm');
+    type('Valoarea lui t', '30');
+    type('Unitatea lui t', 's');
+    fireEvent.click(button('Verifică datele'));
+    expect(screen.getByText('Recitește enunțul: valoarea nu e cea din problemă.')).toBeTruthy();
+    expect(screen.queryByLabelText('Valoarea lui v')).toBeNull();
+
+    type('Valoarea lui t', '20');
+    fireEvent.keyDown(screen.getByLabelText('Unitatea lui t'), { key: 'Enter' });
+    expect(screen.queryByRole('button', { name: 'Verifică datele' })).toBeNull();
+    expect((screen.getByLabelText('Valoarea lui d') as HTMLInputElement).disabled).toBe(true);
+    expect(stored()).toHaveLength(0);
+
+    type('Valoarea lui v', '18');
+    type('Unitatea de măsură', 'km/h');
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(screen.getByText(/corect: 18 km\/h = 5 m\/s/)).toBeTruthy();
+    expect(onResult).toHaveBeenCalledWith('trecut');
+    expect(stored()).toMatchObject([{ raspuns: '18 km/h', corect: true, parametri: '{"d":100,"t":20}' }]);
+  });
+
+  it('in a level test a wrong answer ends the exercise with no help shown', async () => {
+    const onResult = renderCard({ ...numeric, date: undefined, cerut: undefined, nivel: 'usor' }, true);
+    type('Valoarea', '7');
+    type('Unitatea de măsură', 'm/s');
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(onResult).toHaveBeenCalledWith('dupa-rezolvare');
+    expect(screen.queryByText(/Indiciul/)).toBeNull();
+    expect(screen.queryByText('Rezolvare')).toBeNull();
+    expect(screen.queryByRole('button', { name: /rezolvarea|asemănătoare|Verifică/ })).toBeNull();
+  });
+});
+
+describe('step by step', () => {
+  const steps: Exercise = {
+    ...common,
+    id: 'p1',
+    tip: 'pas-cu-pas',
+    enunt: 'Un drum în două etape.',
+    pasi: [
+      { cerinta: 'Distanța totală?', raspuns: '300', unitate: 'm' },
+      { cerinta: 'Viteza medie?', raspuns: '300/60', unitate: 'm/s' },
+    ],
+  };
+
+  it('advances on a right intermediate step without storing it', async () => {
+    const onResult = renderCard(steps);
+    expect(screen.queryByText('Viteza medie?')).toBeNull();
+    fireEvent.input(screen.getByLabelText('Valoarea'), { target: { value: '300' } });
+    fireEvent.input(screen.getByLabelText('Unitatea de măsură'), { target: { value: 'm' } });
+    fireEvent.keyDown(screen.getByLabelText('Valoarea'), { key: 'Enter' });
+    await flush();
+    expect(stored()).toHaveLength(0);
+    expect(screen.getByText('Viteza medie?')).toBeTruthy();
+    expect(screen.getByText('300 m')).toBeTruthy();
+
+    fireEvent.input(screen.getByLabelText('Valoarea'), { target: { value: '5' } });
+    fireEvent.input(screen.getByLabelText('Unitatea de măsură'), { target: { value: 'm/s' } });
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(onResult).toHaveBeenCalledWith('trecut');
+    expect(stored()).toMatchObject([{ raspuns: 'pasul 2: 5 m/s', corect: true }]);
+  });
+});
