@@ -148,14 +148,17 @@ describe('the application window', () => {
          settle(window.kovraHost.invoke('nu_exista', {})),
          settle(window.kovraHost.invoke('lista_capitole', [1, 2])),
          settle(window.kovraHost.invoke('incercari_set', { set_id: 'a' })),
+         // Runs on the worker pool and fails there, before any network use.
+         settle(window.kovraHost.invoke('profesor_cere', { mesaje: [{ rol: 7 }] })),
        ]).then(done);`,
     );
-    const [list, unknown, notObject, missing] = answers as { value?: unknown; type?: string; reason?: string }[];
+    const [list, unknown, notObject, missing, fromWorker] = answers as { value?: unknown; type?: string; reason?: string }[];
     expect((list.value as { id: string }[]).map((c) => c.id)).toEqual(['01-a']);
-    for (const failure of [unknown, notObject, missing]) expect(failure.type).toBe('string');
+    for (const failure of [unknown, notObject, missing, fromWorker]) expect(failure.type).toBe('string');
     expect(unknown.reason).toContain('nu_exista');
     expect(notObject.reason).toMatch(/^invalid args/);
     expect(missing.reason).toContain('setId');
+    expect(fromWorker.reason).toMatch(/^invalid args.*mesaje/);
 
     // Scripts from elsewhere, or written into the page, never run.
     const ran = await app.executeAsync(
