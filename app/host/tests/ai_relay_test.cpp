@@ -51,6 +51,8 @@ class RelayTest : public ::testing::Test {
  protected:
   testing::ScopedEnv noGemini{"GEMINI_API_KEY", nullptr};
   testing::ScopedEnv noGroq{"GROQ_API_KEY", nullptr};
+  // A proxy set in the developer's shell must not stand between the relays and the server.
+  testing::ScopedEnv noProxy{"no_proxy", "127.0.0.1"};
   testing::TempDir dataDir;
   testing::TestHost test = testing::makeTestHost();
   testing::FakeHttpServer server;

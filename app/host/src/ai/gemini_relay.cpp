@@ -1,7 +1,7 @@
 #include "ai/gemini_relay.hpp"
 
 #include "ai/http_client.hpp"
-#include "ai/service_json.hpp"
+#include "ai/service_exchange.hpp"
 
 namespace kovra {
 
@@ -31,19 +31,18 @@ std::optional<std::string> answerText(const Json& reply) {
 std::optional<std::string> generateWithGemini(const ServiceEndpoint& gemini, const std::string& key,
                                               const Json& body) {
   const std::string payload = requestBody(body);
-  for (const std::string_view model : kGeminiModels) {
-    const auto reply = postJson({
-        .url = gemini.baseUrl + "/v1beta/models/" + std::string(model) + ":generateContent",
-        .headers = {"x-goog-api-key: " + key},
-        .body = payload,
-        .connectTimeout = gemini.connectTimeout,
-        .totalTimeout = gemini.requestTimeout,
-    });
-    if (const auto parsed = successfulJson(reply)) {
-      if (auto text = answerText(*parsed)) return text;
-    }
-  }
-  return std::nullopt;
+  return firstAnswer(
+      kGeminiModels,
+      [&](std::string_view model) {
+        return HttpPost{
+            .url = gemini.baseUrl + "/v1beta/models/" + std::string(model) + ":generateContent",
+            .headers = {"x-goog-api-key: " + key},
+            .body = payload,
+            .connectTimeout = gemini.connectTimeout,
+            .totalTimeout = gemini.requestTimeout,
+        };
+      },
+      answerText);
 }
 
 }  // namespace kovra

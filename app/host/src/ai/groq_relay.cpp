@@ -1,7 +1,7 @@
 #include "ai/groq_relay.hpp"
 
 #include "ai/http_client.hpp"
-#include "ai/service_json.hpp"
+#include "ai/service_exchange.hpp"
 
 namespace kovra {
 
@@ -22,25 +22,24 @@ std::optional<std::string> answerText(const Json& reply) {
 
 std::optional<std::string> generateWithGroq(const ServiceEndpoint& groq, const std::string& key,
                                             const Json& messages, std::uint32_t maxTokens) {
-  for (const std::string_view model : kGroqModels) {
-    const Json body = {
-        {"model", model},
-        {"messages", messages},
-        {"temperature", 0.3},
-        {"max_completion_tokens", maxTokens},
-    };
-    const auto reply = postJson({
-        .url = groq.baseUrl + "/openai/v1/chat/completions",
-        .headers = {"Authorization: Bearer " + key, "User-Agent: kovra-app"},
-        .body = requestBody(body),
-        .connectTimeout = groq.connectTimeout,
-        .totalTimeout = groq.requestTimeout,
-    });
-    if (const auto parsed = successfulJson(reply)) {
-      if (auto text = answerText(*parsed)) return text;
-    }
-  }
-  return std::nullopt;
+  return firstAnswer(
+      kGroqModels,
+      [&](std::string_view model) {
+        const Json body = {
+            {"model", model},
+            {"messages", messages},
+            {"temperature", 0.3},
+            {"max_completion_tokens", maxTokens},
+        };
+        return HttpPost{
+            .url = groq.baseUrl + "/openai/v1/chat/completions",
+            .headers = {"Authorization: Bearer " + key, "User-Agent: kovra-app"},
+            .body = requestBody(body),
+            .connectTimeout = groq.connectTimeout,
+            .totalTimeout = groq.requestTimeout,
+        };
+      },
+      answerText);
 }
 
 }  // namespace kovra

@@ -1,4 +1,4 @@
-#include "ai/service_json.hpp"
+#include "ai/service_exchange.hpp"
 
 #include "ai/unicode_text.hpp"
 
@@ -19,6 +19,18 @@ std::optional<std::string> nonBlank(const std::string& text) {
   std::string trimmed = trimWhitespace(text);
   if (trimmed.empty()) return std::nullopt;
   return trimmed;
+}
+
+std::optional<std::string> firstAnswer(
+    std::span<const std::string_view> models,
+    const std::function<HttpPost(std::string_view model)>& requestFor,
+    const std::function<std::optional<std::string>(const Json& reply)>& answerText) {
+  for (const std::string_view model : models) {
+    if (const auto reply = successfulJson(postJson(requestFor(model)))) {
+      if (auto text = answerText(*reply)) return text;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kovra
