@@ -25,6 +25,11 @@ describe('renderRichText', () => {
     expect(root.querySelector('mfrac')).not.toBeNull();
   });
 
+  it('sets a decimal comma between digits without the punctuation space', () => {
+    expect(dom(renderRichText('$0,4$ și $12,5$')).querySelector('.mspace')).toBeNull();
+    expect(dom(renderRichText('$a,b$')).querySelector('.mspace')).not.toBeNull();
+  });
+
   it('shows broken TeX as KaTeX error text and keeps rendering the rest', () => {
     const root = dom(renderRichText('Greșit: $\\frac{1$ apoi *bine* și $y$'));
     expect(root.querySelector('.katex-error')?.textContent).toBe('\\frac{1');

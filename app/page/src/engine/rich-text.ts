@@ -18,8 +18,15 @@ const SLOT_OPEN = '\uE000';
 const SLOT_CLOSE = '\uE001';
 const SLOT = /\uE000(\d+)\uE001/g;
 
+// TeX treats "," as punctuation and puts a space after it; numbers filled into formulas
+// carry a decimal comma, so a comma between digits is set as an ordinary symbol.
+const DECIMAL_COMMA = /(\d),(?=\d)/g;
+
 function renderTex(tex: string, displayMode: boolean): string {
-  return katex.renderToString(tex.trim(), { displayMode, throwOnError: false });
+  return katex.renderToString(tex.trim().replace(DECIMAL_COMMA, '$1{,}'), {
+    displayMode,
+    throwOnError: false,
+  });
 }
 
 /** Markdown with mathematics → sanitised HTML. */
