@@ -51,7 +51,7 @@ export function AppShell() {
     if (!wanted) return;
     setScreen({ tip: 'lectie', capitol: wanted.capitol, fisier: wanted.fisier });
     clearLessonJump();
-    main?.scrollTo({ top: 0 });
+    if (main) main.scrollTop = 0;
   });
 
   const toggleMenu = async () => {

@@ -59,7 +59,7 @@ export function ExerciseWindow(props: { zoom: number }) {
   const goTo = (index: number) => {
     setCurrent(index);
     setShowing(showing() + 1);
-    page?.scrollTo?.({ top: 0 });
+    if (page) page.scrollTop = 0;
   };
 
   createEffect(

@@ -1,0 +1,115 @@
+import { cleanup, fireEvent, render, screen, waitFor } from '@solidjs/testing-library';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import * as access from '../access';
+import { AppShell } from './AppShell';
+import { openLesson } from './lesson-jump';
+import { CHAPTERS } from './test-fixtures';
+
+vi.mock('../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../access')>();
+  return {
+    ...actual,
+    lista_capitole: vi.fn(async () => CHAPTERS),
+    lista_seturi: vi.fn(async () => []),
+    citeste_lectie: vi.fn(async (capitol: string, fisier: string) => `# Lecția ${capitol}/${fisier}\nText.`),
+  };
+});
+
+function visit(search: string) {
+  window.history.replaceState(null, '', `/${search}`);
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  visit('');
+  vi.mocked(access.lista_capitole).mockImplementation(async () => CHAPTERS);
+});
+afterEach(cleanup);
+
+describe('start-up', () => {
+  it('applies the stored theme, collapse and zoom, then opens the first lesson', async () => {
+    localStorage.setItem('tema', 'luminoasa');
+    localStorage.setItem('meniu_restrans', '1');
+    localStorage.setItem('zoom', '3');
+    render(() => <AppShell />);
+    expect(await screen.findByRole('heading', { name: 'Lecția c1/01.md' })).toBeTruthy();
+    expect(document.documentElement.dataset.theme).toBe('light');
+    expect(screen.getByRole('button', { name: 'Deschide cuprinsul' }).getAttribute('aria-expanded')).toBe('false');
+    expect((document.querySelector('.strat-continut') as HTMLElement).style.zoom).toBe('2.5');
+    expect(screen.getByRole('button', { name: '1.1 Unități. Introducere' }).title).toBe('1.1 Unități. Introducere');
+    expect(screen.getByText('Capitolul 1. Mărimi')).toBeTruthy();
+  });
+
+  it('opens the screen named in the address instead of the first lesson', async () => {
+    visit('?ecran=progres');
+    render(() => <AppShell />);
+    expect(await screen.findByRole('heading', { name: 'Progres' })).toBeTruthy();
+    expect(screen.queryByRole('heading', { name: /Lecția/ })).toBeNull();
+  });
+
+  it('leaves the main area empty for an empty course', async () => {
+    vi.mocked(access.lista_capitole).mockResolvedValue([]);
+    render(() => <AppShell />);
+    await waitFor(() => expect(access.lista_capitole).toHaveBeenCalled());
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    expect(document.querySelector('.strat-continut')!.textContent).toBe('');
+  });
+
+  it('shows only the failure text when the chapter list cannot be read', async () => {
+    vi.mocked(access.lista_capitole).mockRejectedValue('/curs/02/capitol.json: JSON invalid');
+    render(() => <AppShell />);
+    const box = await screen.findByRole('alert');
+    expect(box.className).toBe('eroare');
+    expect(box.textContent).toBe('/curs/02/capitol.json: JSON invalid');
+  });
+});
+
+describe('contents menu', () => {
+  it('groups grades, numbers chapters over the whole list and marks the open lesson', async () => {
+    render(() => <AppShell />);
+    await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
+    const headings = screen.getAllByRole('heading', { level: 2 }).map((h) => h.textContent);
+    expect(headings).toEqual(['Clasa a 6-a', 'Clasa a 7-a']);
+    const chapters = screen.getAllByRole('heading', { level: 3 }).map((h) => h.textContent);
+    expect(chapters).toEqual(['1Mărimi', '3Mișcarea', '2Forțe']);
+    fireEvent.click(screen.getByRole('button', { name: /^3\.1/ }));
+    expect(await screen.findByRole('heading', { name: 'Lecția c3/01.md' })).toBeTruthy();
+    expect(screen.getByRole('button', { name: /^3\.1/ }).getAttribute('aria-current')).toBe('page');
+    const contests = screen.getByRole('button', { name: 'Concurs' });
+    expect(contests.title).toBe('Concurs simulat');
+    fireEvent.click(contests);
+    expect(screen.getByRole('heading', { name: 'Concurs simulat' })).toBeTruthy();
+    expect(contests.classList.contains('activ')).toBe(true);
+  });
+
+  it('stores the collapse and follows lesson jumps', async () => {
+    render(() => <AppShell />);
+    await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
+    fireEvent.click(screen.getByRole('button', { name: 'Restrânge cuprinsul' }));
+    expect(localStorage.getItem('meniu_restrans')).toBe('1');
+    expect(screen.queryByText('Kovra')).toBeNull();
+    openLesson('c2', '01.md');
+    expect(await screen.findByRole('heading', { name: 'Lecția c2/01.md' })).toBeTruthy();
+  });
+});
+
+describe('text zoom keys', () => {
+  it('steps, shows the percentage and stores the value after a pause', async () => {
+    render(() => <AppShell />);
+    await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
+    vi.useFakeTimers();
+    try {
+      fireEvent.keyDown(window, { key: '=', ctrlKey: true });
+      fireEvent.keyDown(window, { key: '+', ctrlKey: true });
+      expect(screen.getByRole('status').textContent).toBe('Text 120%');
+      expect(localStorage.getItem('zoom')).toBeNull();
+      vi.advanceTimersByTime(400);
+      expect(localStorage.getItem('zoom')).toBe('1.2');
+      fireEvent.keyDown(window, { key: '0', ctrlKey: true });
+      vi.advanceTimersByTime(1200);
+      expect(screen.queryByText(/^Text \d+%$/)).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+});

@@ -1,0 +1,51 @@
+import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
+import { createSignal } from 'solid-js';
+import { afterEach, describe, expect, it } from 'vitest';
+import { GLOBAL_ERROR_ID, installGlobalErrorBox } from './global-error-box';
+import { REGION_ERROR_TEXT, RegionErrorBox } from './RegionErrorBox';
+
+afterEach(cleanup);
+
+describe('region error box', () => {
+  it('replaces only the failing region and rebuilds it on retry', () => {
+    const [broken, setBroken] = createSignal(true);
+    function Fragile() {
+      if (broken()) throw new Error('Șablonul „[[ x ]]” nu se poate calcula.');
+      return <p>Merge.</p>;
+    }
+    render(() => (
+      <div>
+        <p>Restul paginii.</p>
+        <RegionErrorBox>
+          <Fragile />
+        </RegionErrorBox>
+      </div>
+    ));
+    expect(screen.getByRole('alert').textContent).toContain(
+      `${REGION_ERROR_TEXT}\n\nȘablonul „[[ x ]]” nu se poate calcula.`,
+    );
+    expect(screen.getByText('Restul paginii.')).toBeTruthy();
+    setBroken(false);
+    fireEvent.click(screen.getByRole('button', { name: 'Încearcă din nou' }));
+    expect(screen.getByText('Merge.')).toBeTruthy();
+  });
+});
+
+describe('global error box', () => {
+  it('collects uncaught errors and rejections one per line', () => {
+    const uninstall = installGlobalErrorBox(window);
+    try {
+      expect(document.getElementById(GLOBAL_ERROR_ID)).toBeNull();
+      window.dispatchEvent(new ErrorEvent('error', { message: 'prima' }));
+      const rejection = new Event('unhandledrejection') as Event & { reason?: unknown };
+      rejection.reason = 'a doua';
+      window.dispatchEvent(rejection);
+      const box = document.getElementById(GLOBAL_ERROR_ID)!;
+      expect(box.tagName).toBe('PRE');
+      expect(box.textContent).toBe('prima\na doua');
+    } finally {
+      uninstall();
+      document.getElementById(GLOBAL_ERROR_ID)?.remove();
+    }
+  });
+});
