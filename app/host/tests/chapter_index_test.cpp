@@ -146,6 +146,13 @@ TEST_F(ChapterIndex, IdMustEqualTheFolderNameExactly) {
                 ": id-ul „mecanica” trebuie să fie egal cu numele folderului „Mecanica”");
 }
 
+TEST_F(ChapterIndex, AFolderNameThatIsNotUtf8IsQuotedReadably) {
+  chapter("\xFF", valid("x"));
+  const std::string error = run().error();
+  EXPECT_TRUE(error.ends_with("folderului „\xEF\xBF\xBD”")) << error;
+  EXPECT_NO_THROW((void)Json(error).dump());  // the bridge must be able to send it
+}
+
 TEST_F(ChapterIndex, OneBrokenChapterFailsTheWholeList) {
   chapter("01-a", valid("01-a"));
   chapter("02-b", R"({"id": "02-b"})");

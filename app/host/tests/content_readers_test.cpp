@@ -13,6 +13,7 @@ namespace kovra {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // A content folder (through KOVRA_CONTINUT) and a Downloads folder, both fresh per test.
 class ContentReaders : public ::testing::Test {
@@ -36,7 +37,7 @@ class ContentReaders : public ::testing::Test {
 };
 
 // A tiny PNG-looking payload: the signature is all the host checks.
-const std::string kPng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR" + std::string(3, '\0');
+const std::string kPng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0"s;
 
 TEST_F(ContentReaders, TextReadersReturnTheStoredTextAndNameTheMissingPath) {
   struct Case {
@@ -116,7 +117,8 @@ TEST_F(ContentReaders, RefusedNamesStopBeforeAnyFileIsTouched) {
 TEST_F(ContentReaders, ListingsKeepExactJsonSuffixesInOrdinalOrder) {
   for (const char* folder : {"exercitii", "concurs"}) {
     for (const char* name :
-         {"b.json", "a.json", "notes.txt", "A.JSON", ".json", "Z.json", "x.json.bak"}) {
+         {"b.json", "a.json", "notes.txt", "A.JSON", ".json", "Z.json", "x.json.bak",
+          "\xFF.json"}) {  // a name that is not UTF-8 cannot be an id
       file(std::string("c/") + folder + "/" + name, "{}");
     }
   }
@@ -207,7 +209,7 @@ TEST_F(ContentReaders, ExportPngNumbersNewFilesAndAcceptsDataUrlOrBareBase64) {
 }
 
 TEST_F(ContentReaders, ExportPngRefusesBadDataAndWritesNothing) {
-  const std::string jpeg = "\xFF\xD8\xFF\xE0\0\x10JFIF";
+  const std::string jpeg = "\xFF\xD8\xFF\xE0\0\x10JFIF"s;
   struct Case {
     std::string date;
     std::string expected;  // the whole text, or its start for decoder messages
