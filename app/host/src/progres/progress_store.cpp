@@ -33,6 +33,8 @@ const std::array<SchemaStep, 5> SchemaMigrations = {{
 ProgressStore::~ProgressStore() = default;
 
 void migrateSchema(db::Database& db) {
+  // An up-to-date file is left exactly as it is: not even a write lock is taken.
+  if (static_cast<std::uint64_t>(db.userVersion()) >= SchemaMigrations.size()) return;
   for (;;) {
     // Each step and its version number commit together, so a step that fails half-way leaves
     // nothing behind and the next start repeats it. The version is read inside the write
