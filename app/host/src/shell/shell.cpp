@@ -29,14 +29,16 @@ struct Shell {
 };
 
 WebKitWebView* createView(const ShellOptions& options) {
-  WebKitWebContext* context = webkit_web_context_get_default();
+  // Ephemeral: the page keeps nothing of its own on disk (no web storage or caches beside the
+  // data directory); everything durable goes through the host.
+  WebKitWebContext* context = webkit_web_context_new_ephemeral();
   registerPageScheme(context);
   WebKitUserContentManager* contentManager = webkit_user_content_manager_new();
   // The driver can only browse in a view that was created controlled by automation.
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", contentManager,
       "is-controlled-by-automation", options.automation ? TRUE : FALSE, nullptr));
-  g_object_unref(contentManager);  // the view holds it
+  g_object_unref(contentManager);  // the view holds it; the context lives as long as the process
   webkit_web_view_set_background_color(view, &kPageBackground);
   return view;
 }
