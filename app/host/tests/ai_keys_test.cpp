@@ -162,10 +162,10 @@ TEST_F(KeysTest, WriteInterruptedBeforeTheRenameLeavesThePreviousFile) {
 }
 
 TEST_F(KeysTest, WriteIntoAMissingFolderReportsThePath) {
-  const auto failure = writeKey(dataDir.path() / "gone", kGroqKeyName, "q");
+  const auto failure = writeKey(dataDir.path() / "gone", kGroqKeyName, "gsk-SECRET");
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find((dataDir.path() / "gone" / ".env").string() + ": "), std::string::npos);
-  EXPECT_EQ(failure->find("GROQ"), std::string::npos);
+  EXPECT_EQ(failure->find("SECRET"), std::string::npos);
 }
 
 TEST_F(KeysTest, CommandsStoreReportAndOpenKeyPages) {
