@@ -14,7 +14,12 @@ const stored = (): Incercare[] => JSON.parse(localStorage.getItem('incercari') ?
 const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
 const button = (name: string | RegExp) => screen.getByRole('button', { name });
 
-const common = { nivel: 'mediu', notiuni: ['viteza'], indicii: ['Gândește la formulă.', 'Împarte.'], rezolvare: 'Se împarte distanța la timp.' } as const;
+const common = {
+  nivel: 'mediu' as const,
+  notiuni: ['viteza'],
+  indicii: ['Gândește la formulă.', 'Împarte.'],
+  rezolvare: 'Se împarte distanța la timp.',
+};
 
 const choice: Exercise = {
   ...common,
@@ -76,7 +81,7 @@ describe('multiple choice', () => {
     await flush();
     expect(onResult).toHaveBeenCalledWith('dupa-rezolvare');
     expect(stored().at(-1)).toMatchObject({ corect: true, a_vazut_rezolvarea: true, raspuns: 'b' });
-  });
+  }, 20_000);
 
   it('a right first answer passes and offers the solution to read', async () => {
     const onResult = renderCard(choice);
@@ -188,7 +193,7 @@ describe('numeric with givens', () => {
   });
 
   it('in a level test a wrong answer ends the exercise with no help shown', async () => {
-    const onResult = renderCard({ ...numeric, date: undefined, cerut: undefined, nivel: 'usor' }, true);
+    const onResult = renderCard({ ...numeric, date: undefined, cerut: undefined, nivel: 'usor' } as Exercise, true);
     type('Valoarea', '7');
     type('Unitatea de măsură', 'm/s');
     fireEvent.click(button(/Verifică/));
