@@ -137,7 +137,7 @@ describe('the application window', () => {
     expect(openedAddresses()).toEqual(links.filter((l) => l.opens).map((l) => l.href));
   });
 
-  it('answers the page through the bridge with plain failure texts and runs no foreign script', async () => {
+  it('answers the bridge with plain failure texts and serves only its own files, under a policy no foreign script passes', async () => {
     const { app } = await launch({ '01-a/capitol.json': chapter('01-a', 'Mișcare') });
     await app.waitFor(`return document.querySelector('.capitol') !== null;`, { what: 'the page' });
     const answers = await app.executeAsync(
@@ -159,6 +159,19 @@ describe('the application window', () => {
     expect(notObject.reason).toMatch(/^invalid args/);
     expect(missing.reason).toContain('setId');
     expect(fromWorker.reason).toMatch(/^invalid args.*mesaje/);
+
+    const served = await app.executeAsync(
+      `const done = arguments[arguments.length - 1];
+       Promise.all(['/assets/kovra.css', '/assets/kovra.js', '/nu-exista.js', '/index.exe'].map((path) =>
+         fetch(path).then((r) => [r.status, r.headers.get('content-type'), r.headers.get('content-security-policy')])))
+         .then(done, (e) => done(String(e)));`,
+    );
+    expect(served).toEqual([
+      [200, 'text/css', expect.stringContaining("script-src 'self';")],
+      [200, 'text/javascript', expect.stringContaining("script-src 'self';")],
+      [404, expect.any(String), expect.stringContaining("script-src 'self';")],
+      [404, expect.any(String), expect.stringContaining("script-src 'self';")],
+    ]);
 
     // Scripts from elsewhere, or written into the page, never run.
     const ran = await app.executeAsync(
