@@ -137,6 +137,18 @@ TEST_F(ProgresExport, ImportReplacesEverythingWithTheDocumentsRows) {
   EXPECT_EQ(scalar("SELECT id FROM incercari"), "1");
 }
 
+TEST_F(ProgresExport, ImportStoresJsonValuesByKind) {
+  const std::string document = R"({"incercari": [{
+      "set_id": "s", "exercitiu_id": "e", "notiuni": {"a": [1]}, "nivel": "usor",
+      "parametri": "{}", "raspuns": "r", "corect": true, "a_vazut_rezolvarea": false,
+      "timp_ms": 18446744073709551615, "indicii": -3, "greseala": null, "MOMENT": "t"}]})";
+  ASSERT_TRUE(invoke("importa_progres", {{"json", document}}).isOk());
+  EXPECT_EQ(scalar("SELECT typeof(timp_ms) || '|' || corect || '|' || a_vazut_rezolvarea || '|' "
+                   "|| indicii || '|' || notiuni || '|' || typeof(greseala) || '|' || moment "
+                   "FROM incercari"),
+            "real|1|0|-3|{\"a\":[1]}|null|t");
+}
+
 TEST_F(ProgresExport, FailedImportsChangeNothing) {
   fill();
   const std::string before = snapshot();
