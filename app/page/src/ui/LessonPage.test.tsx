@@ -44,7 +44,7 @@ describe('lesson page', () => {
   it('shows the header, publishes the prose and offers the level test to a pupil without attempts', async () => {
     page('fara.md');
     expect(await screen.findByRole('heading', { level: 1, name: 'Fără exerciții' })).toBeTruthy();
-    expect(screen.getByRole('banner', { name: 'Lecția 1.2' })).toBeTruthy();
+    expect(screen.getByRole('group', { name: 'Lecția 1.2' })).toBeTruthy();
     expect(screen.getByText('Capitolul 1. Mărimi')).toBeTruthy();
     expect(teacherContext().lectie).toEqual({ titlu: 'Fără exerciții', text: 'Fără exerciții\n\nDoar text.' });
     expect(await screen.findByRole('button', { name: 'Sari peste' })).toBeTruthy();

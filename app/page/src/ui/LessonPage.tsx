@@ -79,7 +79,7 @@ export function LessonPage(props: LessonPageProps) {
       <Match when={lesson.state === 'ready' && lesson()}>
         {(l) => (
           <article class="pagina-lectie">
-            <header class="antet-lectie" aria-label={`Lecția ${label()}`}>
+            <header class="antet-lectie" role="group" aria-label={`Lecția ${label()}`}>
               <div class="numar-lectie" aria-hidden="true">
                 {label()}
               </div>

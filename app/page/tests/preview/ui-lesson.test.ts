@@ -1,0 +1,93 @@
+// The lesson view in Chromium on the development course: menu, formulas, figures, charts,
+// zoom keys, both themes and an accessibility pass.
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { mkdtempSync } from 'node:fs';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openApp, startHarness, type Harness } from './ui-harness.ts';
+
+let harness: Harness;
+const screenshots = mkdtempSync(path.join(os.tmpdir(), 'kovra-ui-shots-'));
+
+beforeAll(async () => {
+  harness = await startHarness();
+});
+afterAll(async () => {
+  await harness?.close();
+});
+
+/** Serious and critical axe-core findings on the page as it is now. */
+async function seriousViolations(page: Page): Promise<string[]> {
+  const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+  await page.addScriptTag({ path: axePath });
+  const violations = (await page.evaluate(`axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations)`)) as {
+    id: string;
+    impact: string;
+    nodes: { target: string[] }[];
+  }[];
+  return violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+describe('lesson view', () => {
+  it('navigates from the menu to a lesson with formulas, figures and a chart', async () => {
+    const page = await openApp(harness);
+    try {
+      await page.getByRole('heading', { level: 1, name: 'Mărimi fizice și unități de măsură' }).waitFor();
+      const menu = page.getByRole('navigation', { name: 'Cuprins' });
+      await menu.getByRole('button', { name: /^2\.3/ }).click();
+      const header = page.getByRole('group', { name: 'Lecția 2.3' });
+      await header.waitFor();
+      expect(await header.innerText()).toContain('Capitolul 2. Mișcarea mecanică');
+      expect(await menu.getByRole('button', { name: /^2\.3/ }).getAttribute('aria-current')).toBe('page');
+      expect(await page.locator('.pagina-lectie .katex').count()).toBeGreaterThan(3);
+      await page.locator('.figura img').first().waitFor();
+      expect(await page.locator('.figura img').first().evaluate((img: HTMLImageElement) => img.naturalWidth)).toBeGreaterThan(0);
+      expect(await page.locator('svg.grafic-desen polyline.serie').count()).toBeGreaterThan(0);
+      const captions = await page.locator('.numar-figura').allInnerTexts();
+      expect(captions.map((c) => c.trim())).toEqual(captions.map((_, i) => `Fig. ${i + 1}.`));
+      await page.locator('.bloc-set .linie-scor').first().waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+
+  it('zooms the text with the keyboard and stores the zoom', async () => {
+    const page = await openApp(harness);
+    try {
+      await page.locator('.antet-lectie').waitFor();
+      const layer = page.locator('.strat-continut');
+      await page.keyboard.press('Control+Equal');
+      await page.keyboard.press('Control+Equal');
+      await page.getByRole('status').filter({ hasText: 'Text 120%' }).waitFor();
+      expect(await layer.evaluate((e: HTMLElement) => e.style.zoom)).toBe('1.2');
+      await page.keyboard.press('Control+Minus');
+      expect(await layer.evaluate((e: HTMLElement) => e.style.zoom)).toBe('1.1');
+      await page.waitForFunction(() => localStorage.getItem('zoom') === '1.1');
+      await page.keyboard.press('Control+Digit0');
+      expect(await layer.evaluate((e: HTMLElement) => e.style.zoom)).toBe('1');
+    } finally {
+      await page.close();
+    }
+  });
+
+  it.each([
+    ['', 'dark', 'rgb(21, 26, 33)'],
+    ['?tema=luminoasa', 'light', 'rgb(255, 255, 255)'],
+  ])('shows the %s theme', async (query, theme, background) => {
+    const page = await openApp(harness, query);
+    try {
+      await page.locator('.antet-lectie').waitFor();
+      await page.locator('.bloc-set .linie-scor').first().waitFor();
+      expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe(theme);
+      expect(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)).toBe(background);
+      await page.screenshot({ path: path.join(screenshots, `lectie-${theme}.png`) });
+    } finally {
+      await page.close();
+    }
+  });
+});
