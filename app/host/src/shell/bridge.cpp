@@ -155,10 +155,14 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
   std::shared_ptr<LateReply> pending(std::move(late));
   workers_.submit([this, call = std::move(call), pending]() mutable {
     pending->outcome = call.run(host_);
-    // Only the main thread touches the web view's objects.
+    // Only the main thread touches the web view's objects. A source attached to its context,
+    // unlike g_main_context_invoke, never runs here instead once the main loop has stopped.
     auto owned = std::make_unique<LateReply>(std::move(*pending));
-    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, deliverLateReply, owned.release(),
-                               freeLateReply);
+    GSource* source = g_idle_source_new();
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
+    g_source_set_callback(source, deliverLateReply, owned.release(), freeLateReply);
+    g_source_attach(source, g_main_context_default());
+    g_source_unref(source);
   });
 }
 
