@@ -90,6 +90,7 @@ describe('the application window', () => {
       { what: 'the chapter list' },
     );
     expect(titles).toEqual(['Mișcare', 'Forțe', 'Optică']);
+    expect(await app.execute(`return [window.innerWidth, window.innerHeight];`)).toEqual([1400, 900]);
     const grades = await app.execute(
       `return [...document.querySelectorAll('h2')].map((h) => h.textContent).filter((t) => t.startsWith('Clasa'));`,
     );
