@@ -165,6 +165,14 @@ TEST_F(ContentReaders, ImagesAndAudioComeAsDataUrlsByType) {
   }
 }
 
+TEST_F(ContentReaders, LargeFilesComeWhole) {
+  std::string bytes(300001, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+  file("c/img/mare.png", bytes);
+  EXPECT_EQ(call("citeste_imagine", {{"capitol", "c"}, {"nume", "mare.png"}}).value(),
+            "data:image/png;base64," + base64Encode(bytes));
+}
+
 TEST_F(ContentReaders, ClipNamesAreCaseSensitiveWhileArchiveNamesAreNot) {
   file("c/clipuri/clip.MD", "x");
   EXPECT_EQ(call("citeste_clip", {{"capitol", "c"}, {"nume", "clip.MD"}}).error(),

@@ -26,18 +26,19 @@ Base64Error invalidSymbol(unsigned char symbol, std::size_t offset) {
 
 }  // namespace
 
-std::string base64Encode(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
+std::string base64Encode(std::string_view bytes, std::string_view prefix) {
+  std::string text(prefix.size() + (bytes.size() + 2) / 3 * 4, '=');
+  prefix.copy(text.data(), prefix.size());
+  char* out = text.data() + prefix.size();
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
     const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
     std::uint32_t group = 0;
     for (std::size_t k = 0; k < 3; ++k) {
       group = (group << 8) | (k < count ? static_cast<unsigned char>(bytes[i + k]) : 0u);
     }
-    for (std::size_t k = 0; k < 4; ++k) {
-      text += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
-    }
+    // A group of n bytes gives n + 1 symbols; the rest of the four stay "=".
+    for (std::size_t k = 0; k <= count; ++k) out[k] = kAlphabet[(group >> (18 - 6 * k)) & 0x3F];
+    out += 4;
   }
   return text;
 }

@@ -5,8 +5,9 @@
 
 namespace kovra {
 
-// Standard alphabet with "=" padding, no line breaks.
-std::string base64Encode(std::string_view bytes);
+// Standard alphabet with "=" padding, no line breaks, after `prefix` (so a large "data:" URL
+// is built in one buffer).
+std::string base64Encode(std::string_view bytes, std::string_view prefix = {});
 
 // Strict decoding of the same form: only the standard alphabet, the length a multiple of
 // four, padding only at the end and unused bits zero (so every input has one canonical

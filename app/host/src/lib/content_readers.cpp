@@ -32,7 +32,7 @@ Outcome textOf(const fs::path& file) {
 Outcome dataUrlOf(const fs::path& file, std::string_view mediaType) {
   const FileRead read = readFileBytes(file);
   if (read.failure) return Outcome::fail(contentFileError(file, *read.failure));
-  return Outcome::ok("data:" + std::string(mediaType) + ";base64," + base64Encode(read.bytes));
+  return Outcome::ok(base64Encode(read.bytes, "data:" + std::string(mediaType) + ";base64,"));
 }
 
 // Ids of the ".json" files of a chapter's sub-folder, in ordinal order; a missing folder

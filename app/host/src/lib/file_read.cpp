@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <glib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -31,17 +33,27 @@ FileRead readFileBytes(const std::filesystem::path& file) {
   if (native.find('\0') != std::string::npos) return failed("path contains a NUL byte");
   const FdCloser guard{::open(native.c_str(), O_RDONLY | O_CLOEXEC)};
   if (guard.fd < 0) return failed(std::strerror(errno));
+  // Read straight into a buffer of the file's size; a file that grows meanwhile is still read
+  // to its end.
+  struct stat info {};
+  const std::size_t expected = ::fstat(guard.fd, &info) == 0 && info.st_size > 0
+                                   ? static_cast<std::size_t>(info.st_size)
+                                   : 0;
   FileRead result;
-  char buffer[64 * 1024];
+  std::string& bytes = result.bytes;
+  bytes.resize(std::max<std::size_t>(expected + 1, 64 * 1024));
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(guard.fd, buffer, sizeof buffer);
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(guard.fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       return failed(std::strerror(errno));
     }
     if (got == 0) break;
-    result.bytes.append(buffer, static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
   }
+  bytes.resize(filled);
   return result;
 }
 

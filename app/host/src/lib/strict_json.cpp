@@ -1,5 +1,6 @@
 #include "lib/strict_json.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -38,19 +39,35 @@ class CountingIterator {
   const char** furthest_;
 };
 
-TextPosition positionAt(std::string_view text, std::size_t offset) {
-  TextPosition position;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\n') {
-      ++position.line;
-      position.column = 0;
-    } else if ((byte & 0xC0) != 0x80) {
-      ++position.column;
+// Line and column of byte offsets into one text. Events arrive in text order, so each
+// lookup continues from the previous one instead of rescanning the text.
+class PositionTracker {
+ public:
+  explicit PositionTracker(std::string_view text) : text_(text) {}
+
+  TextPosition at(std::size_t offset) {
+    offset = std::min(offset, text_.size());
+    if (offset < offset_) {
+      offset_ = 0;
+      position_ = {};
     }
+    for (; offset_ < offset; ++offset_) {
+      const auto byte = static_cast<unsigned char>(text_[offset_]);
+      if (byte == '\n') {
+        ++position_.line;
+        position_.column = 0;
+      } else if ((byte & 0xC0) != 0x80) {  // count characters, not UTF-8 continuation bytes
+        ++position_.column;
+      }
+    }
+    return position_;
   }
-  return position;
-}
+
+ private:
+  std::string_view text_;
+  std::size_t offset_ = 0;
+  TextPosition position_;
+};
 
 bool isNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
@@ -58,7 +75,8 @@ bool isNumberChar(char c) {
 
 class Builder final : public nlohmann::json_sax<Json> {
  public:
-  Builder(std::string_view text, const char** furthest) : text_(text), furthest_(furthest) {}
+  Builder(std::string_view text, const char** furthest)
+      : text_(text), furthest_(furthest), positions_(text) {}
 
   bool null() override { return scalar(nullptr); }
   bool boolean(bool value) override { return scalar(value); }
@@ -105,7 +123,7 @@ class Builder final : public nlohmann::json_sax<Json> {
   };
 
   std::size_t offset() const { return static_cast<std::size_t>(*furthest_ - text_.data()); }
-  TextPosition here() const { return positionAt(text_, offset()); }
+  TextPosition here() { return positions_.at(offset()); }
 
   std::string childPath() const {
     if (frames_.empty()) return "";
@@ -141,7 +159,7 @@ class Builder final : public nlohmann::json_sax<Json> {
   bool number(Json value) {
     std::size_t end = offset();
     while (end > 0 && !isNumberChar(text_[end - 1])) --end;
-    ends_[childPath()] = positionAt(text_, end);
+    ends_[childPath()] = positions_.at(end);
     place(std::move(value));
     return true;
   }
@@ -166,6 +184,7 @@ class Builder final : public nlohmann::json_sax<Json> {
 
   std::string_view text_;
   const char** furthest_;
+  PositionTracker positions_;
   Json root_;
   std::vector<Frame> frames_;
   std::map<std::string, TextPosition> ends_;
