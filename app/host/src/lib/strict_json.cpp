@@ -75,6 +75,8 @@ bool isNumberChar(char c) {
 
 class Builder final : public nlohmann::json_sax<Json> {
  public:
+  static constexpr std::size_t kMaxDepth = 128;
+
   Builder(std::string_view text, const char** furthest)
       : text_(text), furthest_(furthest), positions_(text) {}
 
@@ -165,6 +167,11 @@ class Builder final : public nlohmann::json_sax<Json> {
   }
 
   bool open(Json container) {
+    // Each level keeps its path; a pathological nesting would otherwise eat all memory.
+    if (frames_.size() >= kMaxDepth) {
+      return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels " +
+                  describePosition(here()));
+    }
     std::string path = childPath();
     Json* slot = place(std::move(container));
     frames_.push_back({slot, std::move(path), {}, {}});
