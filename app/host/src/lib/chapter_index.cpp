@@ -173,8 +173,9 @@ Outcome lista_capitole(Host& host, const Args&) {
   const fs::path contentDir = resolveContentDir(host);
   std::error_code ec;
   fs::directory_iterator it(contentDir, ec);
-  if (ec)
+  if (ec) {
     return Outcome::fail("Nu pot citi folderul " + displayPath(contentDir) + ": " + ec.message());
+  }
 
   // Folder name (bytes) and path of every folder that holds a chapter descriptor. Entries
   // the listing cannot read are skipped.
@@ -191,8 +192,9 @@ Outcome lista_capitole(Host& host, const Args&) {
   Json chapters = Json::array();
   for (const auto& [name, folder] : folders) {
     auto chapter = readChapter(folder, name);
-    if (auto* failure = std::get_if<std::string>(&chapter))
+    if (auto* failure = std::get_if<std::string>(&chapter)) {
       return Outcome::fail(std::move(*failure));
+    }
     chapters.push_back(std::move(std::get<Json>(chapter)));
   }
   return Outcome::ok(std::move(chapters));
