@@ -35,6 +35,23 @@ TEST(WorkerPool, SlowTasksOverlapWhileTheCallerKeepsRunning) {
   EXPECT_GT(servedMeanwhile, 10);
 }
 
+TEST(WorkerPool, IsBusyUntilItsLastTaskHasReturned) {
+  WorkerPool pool(2);
+  EXPECT_FALSE(pool.busy());
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> started;
+  pool.submit([&started, released] {
+    started.set_value();
+    released.wait();
+  });
+  started.get_future().wait();
+  EXPECT_TRUE(pool.busy());
+  release.set_value();
+  for (int i = 0; i < 3000 && pool.busy(); ++i) std::this_thread::sleep_for(1ms);
+  EXPECT_FALSE(pool.busy());
+}
+
 TEST(WorkerPool, DestructionFinishesQueuedTasks) {
   std::atomic<int> ran = 0;
   {

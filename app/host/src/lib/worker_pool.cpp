@@ -26,6 +26,11 @@ void WorkerPool::submit(std::function<void()> task) {
   wake_.notify_one();
 }
 
+bool WorkerPool::busy() {
+  std::lock_guard lock(mutex_);
+  return running_ > 0 || !queue_.empty();
+}
+
 void WorkerPool::work() {
   for (;;) {
     std::function<void()> task;
@@ -35,8 +40,11 @@ void WorkerPool::work() {
       if (queue_.empty()) return;  // stopping, and nothing left to finish
       task = std::move(queue_.front());
       queue_.pop_front();
+      ++running_;
     }
     task();
+    std::lock_guard lock(mutex_);
+    --running_;
   }
 }
 

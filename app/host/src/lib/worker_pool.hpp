@@ -20,6 +20,8 @@ class WorkerPool {
 
   void submit(std::function<void()> task);
   std::size_t size() const { return threads_.size(); }
+  // True while a task is queued or running.
+  bool busy();
 
  private:
   void work();
@@ -27,6 +29,7 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
+  std::size_t running_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

@@ -21,6 +21,8 @@ class Bridge {
   // Installs the page-side object and the message handler; `view` is the one page served.
   void attach(WebKitUserContentManager* contentManager, WebKitWebView* view);
   void startServing() { serving_ = true; }
+  // True while a worker command is still waiting or running.
+  bool busy() { return workers_.busy(); }
 
  private:
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* message,

@@ -1,5 +1,6 @@
 #include "shell/shell.hpp"
 
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -83,8 +84,16 @@ int runShell(Host& host, const CommandTable& table, const ShellOptions& options)
   char programName[] = "kovra";
   char* argv[] = {programName, nullptr};
   const int loopStatus = g_application_run(G_APPLICATION(app), 1, argv);
+  const int status = shell.status != 0 ? shell.status : loopStatus;
+  if (shell.bridge.busy()) {
+    // The window is closed: a teacher request may still wait minutes for an answer nobody will
+    // see. End now instead; every command has already stored what it wrote.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
+  }
   g_object_unref(app);
-  return shell.status != 0 ? shell.status : loopStatus;
+  return status;
 }
 
 }  // namespace kovra
