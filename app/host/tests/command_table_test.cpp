@@ -28,7 +28,10 @@ CommandTable makeTable(Recorder& recorder) {
          const auto max = args.optionalUInt32("maxTokens");
          return Outcome::ok(max ? Json(*max) : Json("absent"));
        }},
-      {"esueaza", {}, Thread::UI, [](Host&, const Args&) { return Outcome::fail("Ceva nu merge."); }},
+      {"esueaza",
+       {},
+       Thread::UI,
+       [](Host&, const Args&) { return Outcome::fail("Ceva nu merge."); }},
   });
 }
 
@@ -69,12 +72,26 @@ TEST(CommandTable, AcceptsWellFormedRequestsIgnoringUnknownKeys) {
   Recorder recorder;
   const auto table = makeTable(recorder);
   auto test = testing::makeTestHost();
-  EXPECT_TRUE(table.invoke(*test.host, "incercari_set", Json::parse(R"({"setId":"a","x":1})")).isOk());
-  EXPECT_TRUE(table.invoke(*test.host, "notita_sterge", Json::parse(R"({"id":-9007199254740993})")).isOk());
-  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[]})")).value(), "absent");
-  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[],"maxTokens":null})")).value(), "absent");
-  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[],"maxTokens":2500})")).value(), 2500);
-  EXPECT_EQ(recorder.runs, 5);
+  EXPECT_TRUE(
+      table.invoke(*test.host, "incercari_set", Json::parse(R"({"setId":"a","x":1})")).isOk());
+  EXPECT_TRUE(
+      table.invoke(*test.host, "notita_sterge", Json::parse(R"({"id":-9007199254740993})")).isOk());
+  EXPECT_EQ(table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[]})")).value(),
+            "absent");
+  EXPECT_EQ(
+      table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[],"maxTokens":null})"))
+          .value(),
+      "absent");
+  EXPECT_EQ(
+      table.invoke(*test.host, "profesor_cere", Json::parse(R"({"mesaje":[],"maxTokens":2500})"))
+          .value(),
+      2500);
+  EXPECT_EQ(
+      table
+          .invoke(*test.host, "profesor_cere", Json{{"mesaje", Json::array()}, {"maxTokens", 2500}})
+          .value(),
+      2500);
+  EXPECT_EQ(recorder.runs, 6);
   const Outcome failed = table.invoke(*test.host, "esueaza", Json::object());
   EXPECT_FALSE(failed.isOk());
   EXPECT_EQ(failed.error(), "Ceva nu merge.");

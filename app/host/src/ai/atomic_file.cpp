@@ -1,4 +1,5 @@
 #include "ai/atomic_file.hpp"
+#include "lib/fd_write.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,18 +48,6 @@ class TemporaryFile {
   int fd_ = -1;
   bool exists_ = false;
 };
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 }  // namespace
 

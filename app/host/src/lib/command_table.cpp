@@ -15,18 +15,24 @@ const Json& lookup(const std::map<std::string, Json, std::less<>>& values, std::
 
 std::string expectedName(ArgType type) {
   switch (type) {
-    case ArgType::Text: return "a string";
-    case ArgType::Int64: return "i64";
-    case ArgType::OptionalUInt32: return "u32";
-    case ArgType::Object: return "an object";
-    case ArgType::Array: return "a sequence";
+    case ArgType::Text:
+      return "a string";
+    case ArgType::Int64:
+      return "i64";
+    case ArgType::OptionalUInt32:
+      return "u32";
+    case ArgType::Object:
+      return "an object";
+    case ArgType::Array:
+      return "a sequence";
   }
   return "?";
 }
 
 bool fits(ArgType type, const Json& value) {
   switch (type) {
-    case ArgType::Text: return value.is_string();
+    case ArgType::Text:
+      return value.is_string();
     case ArgType::Int64:
       return value.is_number_integer() &&
              (value.is_number_unsigned()
@@ -34,10 +40,13 @@ bool fits(ArgType type, const Json& value) {
                         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                   : true);
     case ArgType::OptionalUInt32:
-      return value.is_number_unsigned() &&
+      // A non-negative integer may be stored signed when it was not parsed from text.
+      return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
              value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
-    case ArgType::Object: return value.is_object();
-    case ArgType::Array: return value.is_array();
+    case ArgType::Object:
+      return value.is_object();
+    case ArgType::Array:
+      return value.is_array();
   }
   return false;
 }
@@ -58,9 +67,13 @@ std::optional<std::uint32_t> Args::optionalUInt32(std::string_view key) const {
   return value.get<std::uint32_t>();
 }
 
-const Json& Args::json(std::string_view key) const { return lookup(values_, key); }
+const Json& Args::json(std::string_view key) const {
+  return lookup(values_, key);
+}
 
-Outcome PreparedCall::run(Host& host) const { return spec->run(host, args); }
+Outcome PreparedCall::run(Host& host) const {
+  return spec->run(host, args);
+}
 
 CommandTable::CommandTable(std::vector<CommandSpec> commands) : commands_(std::move(commands)) {}
 
@@ -85,8 +98,8 @@ std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view n
     }
     if (!present) return missingArgText(name, arg.key);
     if (!fits(arg.type, value)) {
-      return invalidArgText(name, arg.key,
-                            "invalid type: " + value.dump() + ", expected " + expectedName(arg.type));
+      return invalidArgText(
+          name, arg.key, "invalid type: " + value.dump() + ", expected " + expectedName(arg.type));
     }
     call.args.put(arg.key, value);
   }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "lib/fd_write.hpp"
 #include "lib/host.hpp"
 
 namespace kovra {
@@ -23,19 +24,6 @@ std::string candidateName(std::string_view stem, std::string_view ext, int numbe
 
 std::string failureText(const fs::path& path, int error) {
   return path.string() + ": " + std::system_category().message(error);
-}
-
-// Writes everything or reports errno; short writes and interruptions are retried.
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
 }
 
 }  // namespace
