@@ -60,6 +60,7 @@ export function GivensCheck(props: GivensCheckProps) {
                       type="text"
                       inputmode="decimal"
                       class="camp valoare"
+                      placeholder="număr"
                       aria-label={`Valoarea lui ${given.simbol}`}
                       disabled={props.gata}
                       onInput={(e) => setValues(edit(values(), index(), e.currentTarget.value))}
@@ -68,6 +69,7 @@ export function GivensCheck(props: GivensCheckProps) {
                     <input
                       type="text"
                       class="camp unitate"
+                      placeholder="unitate"
                       aria-label={`Unitatea lui ${given.simbol}`}
                       disabled={props.gata}
                       onInput={(e) => setUnits(edit(units(), index(), e.currentTarget.value))}
