@@ -5,6 +5,9 @@ import { AppShell } from './AppShell';
 import { openLesson } from './lesson-jump';
 import { CHAPTERS } from './test-fixtures';
 
+// The first render loads KaTeX and marked, which is slow on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 vi.mock('../access', async (importOriginal) => {
   const actual = await importOriginal<typeof import('../access')>();
   return {

@@ -3,6 +3,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ExerciseSetBlock } from './ExerciseSetBlock';
 import { passedAttempt, setText, storeAttempts } from './test-fixtures';
 
+// The first render loads KaTeX and marked, which is slow on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 const files = vi.hoisted(() => new Map<string, string>());
 
 vi.mock('../access', async (importOriginal) => {

@@ -6,6 +6,9 @@ import type { Exercise } from '../engine/exercise-set';
 import { ExerciseWindow } from './ExerciseWindow';
 import { CHAPTERS, choiceExercise, passedAttempt, setText, storeAttempts } from './test-fixtures';
 
+// The first render loads KaTeX and marked, which is slow on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 const files = vi.hoisted(() => new Map<string, string>());
 
 vi.mock('../access', async (importOriginal) => {

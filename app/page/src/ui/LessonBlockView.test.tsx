@@ -4,6 +4,9 @@ import { parseLesson } from '../engine/lesson';
 import { LessonBlockView, PLACEHOLDER_TEXT } from './LessonBlockView';
 import { figureNumbers, isNewLesson, lessonProse } from './LessonPage';
 
+// The first render loads KaTeX and marked, which is slow on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 vi.mock('../access', async (importOriginal) => {
   const actual = await importOriginal<typeof import('../access')>();
   return {

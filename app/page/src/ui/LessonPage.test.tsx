@@ -5,6 +5,9 @@ import { LessonPage } from './LessonPage';
 import { teacherContext } from './teacher-context';
 import { CHAPTERS, passedAttempt, setText, storeAttempts } from './test-fixtures';
 
+// The first render loads KaTeX and marked, which is slow on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 const lessons = vi.hoisted(() => new Map<string, string>());
 
 vi.mock('../access', async (importOriginal) => {

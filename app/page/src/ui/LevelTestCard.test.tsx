@@ -4,6 +4,9 @@ import { lessonJumpRequest } from './lesson-jump';
 import { LevelTestCard } from './LevelTestCard';
 import { CHAPTERS } from './test-fixtures';
 
+// The first render loads KaTeX and marked, which is slow on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 vi.mock('../access', async (importOriginal) => {
   const actual = await importOriginal<typeof import('../access')>();
   return { ...actual, lista_capitole: vi.fn(async () => CHAPTERS) };

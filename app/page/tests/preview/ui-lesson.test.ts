@@ -75,6 +75,27 @@ describe('lesson view', () => {
     }
   });
 
+  it('magnifies with Ctrl + wheel about the pointer and resets on another lesson', async () => {
+    const page = await openApp(harness);
+    try {
+      await page.locator('.antet-lectie').waitFor();
+      const layer = page.locator('.strat-lupa');
+      await page.mouse.move(700, 400);
+      await page.keyboard.down('Control');
+      await page.mouse.wheel(0, -250);
+      await page.keyboard.up('Control');
+      await page.waitForFunction(() => (document.querySelector('.strat-lupa') as HTMLElement).style.transform.includes('scale'));
+      const scale = await layer.evaluate((e: HTMLElement) => Number(/scale\(([\d.]+)\)/.exec(e.style.transform)![1]));
+      expect(scale).toBeCloseTo(Math.E, 1);
+      // The text zoom stays where it was: the browser's own zoom was suppressed.
+      expect(await page.evaluate(() => window.devicePixelRatio)).toBe(1);
+      await page.getByRole('navigation', { name: 'Cuprins' }).getByRole('button', { name: /^1\.2/ }).click();
+      await page.waitForFunction(() => (document.querySelector('.strat-lupa') as HTMLElement).style.transform === '');
+    } finally {
+      await page.close();
+    }
+  });
+
   it.each([
     ['', 'dark', 'rgb(21, 26, 33)'],
     ['?tema=luminoasa', 'light', 'rgb(255, 255, 255)'],
