@@ -239,3 +239,14 @@ describe('step by step', () => {
     expect(stored()).toMatchObject([{ raspuns: 'pasul 2: 5 m/s', corect: true }]);
   });
 });
+
+describe('parameter problems', () => {
+  it('shows only the header and the message when the parameters cannot be drawn', () => {
+    renderCard({ ...choice, parametri: { a: '5..1' } } as Exercise);
+    expect(screen.getByRole('heading', { name: '1.' })).toBeTruthy();
+    expect(screen.getByRole('alert').textContent).toBe(
+      'Exercițiul „g1”: parametrul „a” trebuie să aibă limita de jos cel mult egală cu cea de sus, nu „5..1”.',
+    );
+    expect(screen.queryByText('Ce mărime e viteza?')).toBeNull();
+  });
+});
