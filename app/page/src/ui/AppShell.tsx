@@ -1,6 +1,7 @@
 // The page's root: contents menu, main screen with text zoom and magnifier, and the overlays.
 import { Match, Show, Switch, createEffect, createMemo, createSignal, on, onCleanup, onMount } from 'solid-js';
 import { failureText, lista_capitole, setare_citeste, setare_scrie, type Capitol } from '../access';
+import { exerciseMode } from '../engine/exercise-mode';
 import { ContentsMenu } from './ContentsMenu';
 import { ErrorBox } from './ErrorBox';
 import { ExerciseWindow } from './ExerciseWindow';
@@ -115,50 +116,58 @@ export function AppShell() {
     { equals: (a, b) => a?.capitol === b?.capitol && a?.fisier === b?.fisier },
   );
 
+  // While the exercise window covers everything, the page under it takes no focus or clicks.
+  let layout: HTMLDivElement | undefined;
+  createEffect(() => {
+    if (layout) layout.inert = exerciseMode().deschis !== null;
+  });
+
   return (
-    <div class="aplicatie" classList={{ 'meniu-restrans': collapsed() }}>
-      <ContentsMenu
-        capitole={chapters()}
-        restrans={collapsed()}
-        activ={activeLesson()}
-        ecranActiv={activeScreen()}
-        onLesson={(capitol, fisier) => setScreen({ tip: 'lectie', capitol, fisier })}
-        onToggle={toggleMenu}
-        onScreen={(ecran) => setScreen({ tip: ecran })}
-      />
-      <main
-        class="zona-principala"
-        ref={(element) => {
-          main = element;
-          magnifier.attach(element);
-        }}
-      >
-        <div
-          class="strat-lupa"
-          classList={{ animat: magnifier.animated() }}
-          style={{ transform: transformOf(magnifier.state()) }}
+    <>
+      <div class="aplicatie" classList={{ 'meniu-restrans': collapsed() }} ref={layout}>
+        <ContentsMenu
+          capitole={chapters()}
+          restrans={collapsed()}
+          activ={activeLesson()}
+          ecranActiv={activeScreen()}
+          onLesson={(capitol, fisier) => setScreen({ tip: 'lectie', capitol, fisier })}
+          onToggle={toggleMenu}
+          onScreen={(ecran) => setScreen({ tip: ecran })}
+        />
+        <main
+          class="zona-principala"
+          ref={(element) => {
+            main = element;
+            magnifier.attach(element);
+          }}
         >
-          <div class="strat-continut" style={{ zoom: String(zoom()) }}>
-            <RegionErrorBox>
-              <Switch>
-                <Match when={startError()}>{(text) => <ErrorBox text={text()} />}</Match>
-                <Match when={lesson()} keyed>
-                  {(current) => (
-                    <LessonPage
-                      capitol={current.capitol}
-                      fisier={current.fisier}
-                      numarCapitol={current.numar}
-                      titluCapitol={current.titluCapitol}
-                      numarLectie={current.numarLectie}
-                    />
-                  )}
-                </Match>
-                <Match when={activeScreen()}>{(ecran) => <OtherScreenView ecran={ecran()} />}</Match>
-              </Switch>
-            </RegionErrorBox>
+          <div
+            class="strat-lupa"
+            classList={{ animat: magnifier.animated() }}
+            style={{ transform: transformOf(magnifier.state()) }}
+          >
+            <div class="strat-continut" style={{ zoom: String(zoom()) }}>
+              <RegionErrorBox>
+                <Switch>
+                  <Match when={startError()}>{(text) => <ErrorBox text={text()} />}</Match>
+                  <Match when={lesson()} keyed>
+                    {(current) => (
+                      <LessonPage
+                        capitol={current.capitol}
+                        fisier={current.fisier}
+                        numarCapitol={current.numar}
+                        titluCapitol={current.titluCapitol}
+                        numarLectie={current.numarLectie}
+                      />
+                    )}
+                  </Match>
+                  <Match when={activeScreen()}>{(ecran) => <OtherScreenView ecran={ecran()} />}</Match>
+                </Switch>
+              </RegionErrorBox>
+            </div>
           </div>
-        </div>
-      </main>
+        </main>
+      </div>
       <RegionErrorBox fullWindow>
         <ExerciseWindow zoom={zoom()} />
       </RegionErrorBox>
@@ -169,6 +178,6 @@ export function AppShell() {
           </div>
         )}
       </Show>
-    </div>
+    </>
   );
 }

@@ -53,6 +53,9 @@ export function ExerciseWindow(props: { zoom: number }) {
   const [testSaved, setTestSaved] = createSignal<'nu' | 'salveaza' | 'gata'>('nu');
   const [testError, setTestError] = createSignal<string | null>(null);
   let page: HTMLDivElement | undefined;
+  let dialog: HTMLDivElement | undefined;
+  // Keyboard users start inside the window and come back to the control that opened it.
+  let openedFrom: HTMLElement | null = null;
   let reviewRecorded = '';
   let testRecorded = '';
 
@@ -70,7 +73,13 @@ export function ExerciseWindow(props: { zoom: number }) {
         setLoadError(null);
         setTestError(null);
         setTestSaved('nu');
-        if (!request) return;
+        if (!request) {
+          if (openedFrom?.isConnected) openedFrom.focus();
+          openedFrom = null;
+          return;
+        }
+        if (!openedFrom && document.activeElement instanceof HTMLElement) openedFrom = document.activeElement;
+        queueMicrotask(() => dialog?.focus());
         setare_citeste(BOARD_SETTING)
           .then((value) => setBoardShown(value !== '0'))
           .catch(() => setBoardShown(true));
@@ -146,7 +155,14 @@ export function ExerciseWindow(props: { zoom: number }) {
 
   return (
     <Show when={exerciseMode().deschis}>
-      <div class="fereastra-plina fereastra-exercitii" role="dialog" aria-modal="true" aria-labelledby="titlu-exercitii">
+      <div
+        class="fereastra-plina fereastra-exercitii"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="titlu-exercitii"
+        tabindex="-1"
+        ref={dialog}
+      >
         <header class="antet-exercitii">
           <div class="antet-rand">
             <div>

@@ -57,13 +57,16 @@ describe('exercise window', () => {
     }
   });
 
-  it('closes with Escape but not while typing', async () => {
+  it('takes the focus, and closes with Escape but not while typing', async () => {
     const page = await openApp(harness);
     try {
       await page.locator('.bloc-set .linie-scor').first().waitFor();
       await page.getByRole('button', { name: 'Începe exercițiile' }).first().click();
       const window = page.getByRole('dialog');
       await window.locator('.card-exercitiu').waitFor();
+      // Keyboard users start inside the window; the lesson under it takes no focus.
+      expect(await page.evaluate(() => document.activeElement?.getAttribute('role'))).toBe('dialog');
+      expect(await page.evaluate(() => (document.querySelector('.aplicatie') as HTMLElement).inert)).toBe(true);
       // Find a numeric exercise, whose field takes the Escape.
       for (let i = 0; i < 12 && (await window.locator('input').count()) === 0; i++) {
         await window.getByRole('button', { name: /Exercițiul următor/ }).click();
@@ -73,6 +76,7 @@ describe('exercise window', () => {
       await window.getByRole('heading', { level: 1 }).click();
       await page.keyboard.press('Escape');
       await window.waitFor({ state: 'detached' });
+      expect(await page.evaluate(() => document.activeElement?.textContent?.trim())).toBe('Începe exercițiile');
     } finally {
       await page.close();
     }
