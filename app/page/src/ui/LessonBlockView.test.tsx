@@ -1,7 +1,8 @@
-import { cleanup, render, screen } from '@solidjs/testing-library';
+import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { parseLesson } from '../engine/lesson';
 import { LessonBlockView, PLACEHOLDER_TEXT } from './LessonBlockView';
+import { figureViewerState } from './figure-viewer-state';
 import { figureNumbers, isNewLesson, lessonProse } from './LessonPage';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
@@ -76,6 +77,26 @@ describe('lesson blocks', () => {
       await screen.findByText('Imaginea „lipsa.png” nu s-a putut încărca. /curs/c/img/lipsa.png: No such file or directory'),
     ).toBeTruthy();
     expect(await screen.findByAltText('Prima figură')).toBeTruthy();
+  });
+
+  it('opens figures and charts in the viewer under their keys', async () => {
+    renderAll();
+    fireEvent.click(await screen.findByTitle('Deschide pe tot ecranul ca să desenezi pe fotografie'));
+    expect(figureViewerState().deschis).toEqual({
+      tip: 'imagine',
+      cheie: 'c/a.png',
+      src: 'data:image/png;base64,a.png',
+      legenda: 'Prima figură',
+    });
+    fireEvent.click(screen.getByTitle('Deschide pe tot ecranul ca să desenezi pe grafic'));
+    expect(figureViewerState().deschis).toEqual({
+      tip: 'grafic',
+      cheie: 'c/grafic-5',
+      text: 'Tren: (0; 0) (2; 10)\nMașină: (0; 5) (2; 20)',
+      titlu: 'Drum',
+      axaX: 't',
+      axaY: 'd',
+    });
   });
 
   it('shows placeholders, bound games and lone titles as the lesson format says', () => {

@@ -96,6 +96,34 @@ describe('lesson view', () => {
     }
   });
 
+  it('pinches with two fingers and snaps back with a double tap', async () => {
+    const context = await harness.browser.newContext({ viewport: { width: 1400, height: 900 }, hasTouch: true });
+    const page = await context.newPage();
+    try {
+      await page.goto(harness.origin + '/');
+      await page.locator('.antet-lectie').waitFor();
+      const cdp = await context.newCDPSession(page);
+      const touch = (type: string, points: [number, number][]) =>
+        cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+      const scale = () =>
+        page.evaluate(() => {
+          const match = /scale\(([\d.]+)\)/.exec((document.querySelector('.strat-lupa') as HTMLElement).style.transform);
+          return match ? Number(match[1]) : 1;
+        });
+      await touch('touchStart', [[600, 400], [700, 400]]);
+      await touch('touchMove', [[550, 400], [750, 400]]);
+      await touch('touchEnd', []);
+      expect(await scale()).toBeCloseTo(2, 1);
+      for (let i = 0; i < 2; i++) {
+        await touch('touchStart', [[650, 450]]);
+        await touch('touchEnd', []);
+      }
+      await page.waitForFunction(() => (document.querySelector('.strat-lupa') as HTMLElement).style.transform === '');
+    } finally {
+      await context.close();
+    }
+  });
+
   it.each([
     ['', 'dark', 'rgb(21, 26, 33)'],
     ['?tema=luminoasa', 'light', 'rgb(255, 255, 255)'],
