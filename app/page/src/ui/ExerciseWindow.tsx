@@ -17,6 +17,7 @@ import { loadCourseExercises, loadSession, recordReviewDone } from '../engine/se
 import { ErrorBox } from './ErrorBox';
 import { ExerciseCard } from './ExerciseCard';
 import { Icon } from './Icon';
+import { PLACEHOLDER_TEXT } from './LessonBlockView';
 import { SetProgressBar } from './SetProgressBar';
 import { evaluateLevelTest, loadCourseLessons, saveLevelTestResult, todayText } from './level-test';
 
@@ -222,7 +223,9 @@ export function ExerciseWindow(props: { zoom: number }) {
           </div>
           <Show when={boardShown()}>
             <aside class="coloana-tabla" aria-label="Tabla">
-              <div class="tabla-loc" data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''} />
+              <div class="tabla-loc" data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}>
+                <p class="estompat">{PLACEHOLDER_TEXT}</p>
+              </div>
             </aside>
           </Show>
         </div>
