@@ -1,7 +1,7 @@
 // The page's root: contents menu, main screen with text zoom and magnifier, and the overlays.
 import { Match, Show, Switch, createEffect, createMemo, createSignal, on, onCleanup, onMount } from 'solid-js';
 import { failureText, lista_capitole, setare_citeste, setare_scrie, type Capitol } from '../access';
-import { exerciseMode } from '../engine/exercise-mode';
+import { closeExercises, exerciseMode } from '../engine/exercise-mode';
 import { ContentsMenu } from './ContentsMenu';
 import { ErrorBox } from './ErrorBox';
 import { ExerciseWindow } from './ExerciseWindow';
@@ -168,9 +168,12 @@ export function AppShell() {
           </div>
         </main>
       </div>
-      <RegionErrorBox fullWindow>
-        <ExerciseWindow zoom={zoom()} />
-      </RegionErrorBox>
+      {/* Created per opening, so a rendering error in one session does not outlive it. */}
+      <Show when={exerciseMode().deschis !== null}>
+        <RegionErrorBox fullWindow onClose={closeExercises}>
+          <ExerciseWindow zoom={zoom()} />
+        </RegionErrorBox>
+      </Show>
       <Show when={zoomIndicator()}>
         {(text) => (
           <div class="indicator-zoom" role="status">

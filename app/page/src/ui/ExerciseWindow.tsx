@@ -56,7 +56,14 @@ export function ExerciseWindow(props: { zoom: number }) {
   let page: HTMLDivElement | undefined;
   let dialog: HTMLDivElement | undefined;
   // Keyboard users start inside the window and come back to the control that opened it.
-  let openedFrom: HTMLElement | null = null;
+  let openedFrom = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+  onCleanup(() => {
+    const target = openedFrom;
+    // After the page under the window has stopped being inert.
+    queueMicrotask(() => {
+      if (target?.isConnected) target.focus();
+    });
+  });
   let reviewRecorded = '';
   let testRecorded = '';
 

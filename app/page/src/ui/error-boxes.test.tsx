@@ -1,6 +1,6 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { createSignal } from 'solid-js';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { GLOBAL_ERROR_ID, installGlobalErrorBox } from './global-error-box';
 import { REGION_ERROR_TEXT, RegionErrorBox } from './RegionErrorBox';
 
@@ -28,6 +28,21 @@ describe('region error box', () => {
     setBroken(false);
     fireEvent.click(screen.getByRole('button', { name: 'Încearcă din nou' }));
     expect(screen.getByText('Merge.')).toBeTruthy();
+  });
+
+  it('keeps a full-window frame with a way out', () => {
+    const onClose = vi.fn();
+    function Broken(): never {
+      throw 'Exercițiul nu se poate afișa.';
+    }
+    render(() => (
+      <RegionErrorBox fullWindow onClose={onClose}>
+        <Broken />
+      </RegionErrorBox>
+    ));
+    expect(screen.getByRole('alert').parentElement!.classList.contains('fereastra-plina')).toBe(true);
+    fireEvent.click(screen.getByRole('button', { name: 'Închide' }));
+    expect(onClose).toHaveBeenCalled();
   });
 });
 
