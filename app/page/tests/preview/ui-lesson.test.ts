@@ -70,6 +70,22 @@ describe('lesson view', () => {
       await page.waitForFunction(() => localStorage.getItem('zoom') === '1.1');
       await page.keyboard.press('Control+Digit0');
       expect(await layer.evaluate((e: HTMLElement) => e.style.zoom)).toBe('1');
+
+      // The reading position, as a share of the content's height, survives a zoom step.
+      const share = () =>
+        page.evaluate(() => {
+          const main = document.querySelector('.zona-principala')!;
+          return main.scrollTop / main.scrollHeight;
+        });
+      await page.evaluate(() => {
+        const main = document.querySelector('.zona-principala')!;
+        main.scrollTop = main.scrollHeight * 0.4;
+      });
+      const before = await share();
+      await page.keyboard.press('Control+Equal');
+      await page.waitForFunction(() => (document.querySelector('.strat-continut') as HTMLElement).style.zoom === '1.1');
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      expect(Math.abs((await share()) - before)).toBeLessThan(0.01);
     } finally {
       await page.close();
     }
