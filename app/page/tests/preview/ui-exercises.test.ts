@@ -82,12 +82,19 @@ describe('exercise window', () => {
     }
   });
 
-  it('passes an axe-core check with an exercise on screen', async () => {
-    const page = await openApp(harness);
+  it.each(['', '?tema=luminoasa'])('passes an axe-core check with a judged exercise on screen (%s)', async (query) => {
+    const page = await openApp(harness, query);
     try {
       await page.locator('.bloc-set .linie-scor').first().waitFor();
       await page.getByRole('button', { name: 'Începe exercițiile' }).first().click();
       await page.locator('.card-exercitiu').waitFor();
+      // A wrong answer brings the red mark, a hint and the highlighted solution button.
+      const plan = await planFor(page, await currentIndex(page));
+      if (plan.tip === 'grila') {
+        await page.locator('.variante .varianta').nth(plan.gresit as number).click();
+        await page.getByRole('button', { name: 'Verifică', exact: true }).click();
+        await page.getByText('Indiciul 1.').waitFor();
+      }
       await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
       const violations = (await page.evaluate(
         `axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`,

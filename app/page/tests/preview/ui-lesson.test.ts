@@ -151,6 +151,7 @@ describe('lesson view', () => {
       expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe(theme);
       expect(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)).toBe(background);
       await page.screenshot({ path: path.join(screenshots, `lectie-${theme}.png`) });
+      expect(await seriousViolations(page)).toEqual([]);
     } finally {
       await page.close();
     }
