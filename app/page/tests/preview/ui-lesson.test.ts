@@ -119,7 +119,7 @@ describe('lesson view', () => {
       await page.goto(harness.origin + '/');
       await page.locator('.antet-lectie').waitFor();
       const cdp = await context.newCDPSession(page);
-      const touch = (type: string, points: [number, number][]) =>
+      const touch = (type: 'touchStart' | 'touchMove' | 'touchEnd', points: [number, number][]) =>
         cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
       const scale = () =>
         page.evaluate(() => {
