@@ -3,9 +3,10 @@
 import { mkdtempSync, readdirSync, readFileSync, existsSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium, type Browser } from 'playwright-core';
+import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { rawGet, startServer, type RunningServer } from './server.ts';
+import { launchChromium } from './ui-harness.ts';
 
 const pageDir = path.resolve(__dirname, '../..');
 const developmentCourse = path.resolve(pageDir, '../../continut');
@@ -13,15 +14,6 @@ const dataHome = mkdtempSync(path.join(os.tmpdir(), 'kovra-preview-data-'));
 let running: RunningServer;
 let browser: Browser;
 
-const CHROMIUM_FLAGS = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
 
 /** Titles of the development course's chapters, read from their descriptors. */
 function chapterTitles(): string[] {
@@ -36,7 +28,7 @@ beforeAll(async () => {
   process.env.XDG_DATA_HOME = dataHome;
   delete process.env.KOVRA_CONTINUT;
   running = await startServer({ configFile: path.join(pageDir, 'vite.preview.config.ts') });
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+  browser = await launchChromium();
 });
 
 afterAll(async () => {

@@ -9,7 +9,7 @@ import { startServer, type RunningServer } from './server.ts';
 export const pageDir = path.resolve(__dirname, '../..');
 export const developmentCourse = path.resolve(pageDir, '../../continut');
 
-const CHROMIUM_FLAGS = [
+export const CHROMIUM_FLAGS = [
   '--no-sandbox',
   '--disable-gpu',
   '--disable-quic',
@@ -18,6 +18,11 @@ const CHROMIUM_FLAGS = [
   '--disable-component-update',
   '--disable-sync',
 ];
+
+/** Debian's Chromium, headless, with nothing reaching out to the network on its own. */
+export function launchChromium(): Promise<Browser> {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+}
 
 export interface Harness {
   origin: string;
@@ -30,7 +35,7 @@ export async function startHarness(): Promise<Harness> {
   process.env.XDG_DATA_HOME = dataHome;
   delete process.env.KOVRA_CONTINUT;
   const running: RunningServer = await startServer({ configFile: path.join(pageDir, 'vite.preview.config.ts') });
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+  const browser = await launchChromium();
   return {
     origin: running.origin,
     browser,

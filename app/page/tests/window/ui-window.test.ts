@@ -1,12 +1,11 @@
 // One answer through the real window: solved, stored in progres.db, still counted after a restart.
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { dirname, join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { openKovra, type KovraSession } from './webdriver.mjs';
+import { kovraExe, openKovra, type KovraSession } from './webdriver.mjs';
 
-const exe = resolve(process.env.KOVRA_EXE ?? fileURLToPath(new URL('../../../../build/kovra', import.meta.url)));
+const exe = kovraExe;
 
 let app: KovraSession | undefined;
 let root: string | undefined;

@@ -9,6 +9,8 @@ export interface KovraSession {
   close(): Promise<void>;
 }
 
+export const kovraExe: string;
+
 export function openKovra(options: {
   exe: string;
   env?: Record<string, string>;

@@ -1,6 +1,8 @@
 // A small WebDriver client for driving the real Kovra window through WebKitWebDriver, with
 // Node's own fetch. Plain JavaScript so both the window tests and bench/window can use it.
 import { spawn } from 'node:child_process';
+import { resolve as resolvePath } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { createServer } from 'node:net';
 import { readFileSync, readdirSync } from 'node:fs';
 
@@ -38,6 +40,11 @@ async function request(base, method, path, body, timeoutMs = 30_000) {
  * Starts WebKitWebDriver and a session on the Kovra executable. The application inherits the
  * driver's environment, so `env` is how a test hands it its folders.
  */
+/** The application under test: $KOVRA_EXE, else the default build's executable. */
+export const kovraExe = resolvePath(
+  process.env.KOVRA_EXE ?? fileURLToPath(new URL('../../../../build/kovra', import.meta.url)),
+);
+
 export async function openKovra({ exe, env = {}, startTimeoutMs = 60_000 }) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {

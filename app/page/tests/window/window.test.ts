@@ -2,12 +2,11 @@
 import { spawnSync } from 'node:child_process';
 import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { dirname, join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { openKovra, type KovraSession } from './webdriver.mjs';
+import { kovraExe, openKovra, type KovraSession } from './webdriver.mjs';
 
-const exe = resolve(process.env.KOVRA_EXE ?? fileURLToPath(new URL('../../../../build/kovra', import.meta.url)));
+const exe = kovraExe;
 
 let app: KovraSession | undefined;
 let root: string | undefined;
