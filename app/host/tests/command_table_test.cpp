@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "lib/command_table.hpp"
 #include "test_support.hpp"
 
@@ -32,6 +34,10 @@ CommandTable makeTable(Recorder& recorder) {
        {},
        Thread::UI,
        [](Host&, const Args&) { return Outcome::fail("Ceva nu merge."); }},
+      {"arunca",
+       {},
+       Thread::UI,
+       [](Host&, const Args&) -> Outcome { throw std::runtime_error("disk on fire"); }},
   });
 }
 
@@ -95,6 +101,10 @@ TEST(CommandTable, AcceptsWellFormedRequestsIgnoringUnknownKeys) {
   const Outcome failed = table.invoke(*test.host, "esueaza", Json::object());
   EXPECT_FALSE(failed.isOk());
   EXPECT_EQ(failed.error(), "Ceva nu merge.");
+  // An exception inside a command becomes its failure text instead of ending the process.
+  const Outcome thrown = table.invoke(*test.host, "arunca", Json::object());
+  EXPECT_FALSE(thrown.isOk());
+  EXPECT_EQ(thrown.error(), "disk on fire");
 }
 
 TEST(CommandTable, ApplicationTableHasEveryCommandOnce) {

@@ -72,7 +72,15 @@ const Json& Args::json(std::string_view key) const {
 }
 
 Outcome PreparedCall::run(Host& host) const {
-  return spec->run(host, args);
+  // A command answers with a text, never by unwinding into the window's event loop or a
+  // worker thread, where an escaping exception would end the whole application.
+  try {
+    return spec->run(host, args);
+  } catch (const std::exception& error) {
+    return Outcome::fail(error.what());
+  } catch (...) {
+    return Outcome::fail("unexpected error in command " + spec->name);
+  }
 }
 
 CommandTable::CommandTable(std::vector<CommandSpec> commands) : commands_(std::move(commands)) {}
