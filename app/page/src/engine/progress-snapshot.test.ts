@@ -42,7 +42,7 @@ vi.mock('../access', () => ({
 }));
 
 const { loadProgressSnapshot } = await import('./progress-snapshot');
-const { makeAttempt, useTimeZone } = await import('./test-support');
+const { grilaExercise, makeAttempt, useTimeZone } = await import('./test-support');
 
 useTimeZone('Europe/Bucharest');
 
@@ -58,17 +58,7 @@ function setFile(exercises: [string, string[]][]): string {
   return JSON.stringify({
     id: 's',
     titlu: 'S',
-    exercitii: exercises.map(([id, notiuni]) => ({
-      id,
-      tip: 'grila',
-      nivel: 'usor',
-      notiuni,
-      indicii: ['a', 'b'],
-      rezolvare: 'r',
-      enunt: 'e',
-      variante: ['x', 'y'],
-      corect: 0,
-    })),
+    exercitii: exercises.map(([id, notiuni]) => grilaExercise(id, 'usor', notiuni)),
   });
 }
 

@@ -34,23 +34,11 @@ vi.mock('../access', () => ({
   },
 }));
 
-const { makeAttempt } = await import('./test-support');
+const { grilaExercise, makeAttempt } = await import('./test-support');
 const loaders = await import('./session-loaders');
 const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone, saveLevelTestResult } = loaders;
 
-function exercise(id: string, nivel: string, notiuni = ['viteza']) {
-  return {
-    id,
-    tip: 'grila',
-    nivel,
-    notiuni,
-    indicii: ['a', 'b'],
-    rezolvare: 'r',
-    enunt: 'e',
-    variante: ['x', 'y'],
-    corect: 0,
-  };
-}
+const exercise = grilaExercise;
 
 function setFile(titlu: string, exercises: object[]): string {
   return JSON.stringify({ id: 'x', titlu, exercitii: exercises });

@@ -34,3 +34,18 @@ export function makeAttempt(overrides: Partial<Incercare> = {}): Incercare {
     ...overrides,
   };
 }
+
+/** The smallest valid multiple-choice exercise, for tests about ids, levels and notions only. */
+export function grilaExercise(id: string, nivel = 'usor', notiuni = ['viteza']) {
+  return {
+    id,
+    tip: 'grila',
+    nivel,
+    notiuni,
+    indicii: ['a', 'b'],
+    rezolvare: 'r',
+    enunt: 'e',
+    variante: ['x', 'y'],
+    corect: 0,
+  };
+}
