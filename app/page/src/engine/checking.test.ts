@@ -24,16 +24,41 @@ describe('readNumber', () => {
     ['12 500', 12500],
     ['  7  ', 7],
     ['1 2 3', 123],
+    ['12\u202f500', 12500],
+    ['2,5·10³', 2500],
+    ['2·10⁻³', 0.002],
+    ['2,5⋅10^3', 2500],
+    ['2,5 x 10^3', 2500],
+    ['2,5X10^3', 2500],
+    ['1,5E3', 1500],
+    ['2E3', 2000],
+    ['1,5e-3', 0.0015],
+    ['\u22123', -3],
+    ['\u22122,5·10\u207b\u00b2', -0.025],
   ])('%j is %f', (text, value) => {
     expect(readNumber(text)).toBeCloseTo(value, 12);
   });
 
-  it.each(['', '   ', 'abc', 'pi', '12 m', '1/0', '0/0', '2E3', '2e', 'e3', '1,2,3', 'sqrt(4)', '2 +'])(
-    '%j is not a number',
-    (text) => {
-      expect(readNumber(text)).toBeUndefined();
-    },
-  );
+  it.each([
+    '',
+    '   ',
+    'abc',
+    'pi',
+    '12 m',
+    '1/0',
+    '0/0',
+    '2E',
+    '2e',
+    'e3',
+    '1,2,3',
+    'sqrt(4)',
+    '2 +',
+    '2x',
+    'x3',
+    '2 x',
+  ])('%j is not a number', (text) => {
+    expect(readNumber(text)).toBeUndefined();
+  });
 });
 
 describe('closeTo', () => {
@@ -43,16 +68,30 @@ describe('closeTo', () => {
     [-20.2, -20, true],
     [1e-9, 0, true],
     [1.1e-9, 0, false],
+    // exactly 1 % off is right, whatever the binary noise of the decimals
+    [7.07, 7, true],
+    [6.93, 7, true],
+    [7.0701, 7, false],
+    [0.505, 0.5, true],
+    [101, 100, true],
+    [101.0001, 100, false],
+    // nothing is close to an infinity, and an infinity is close to nothing
+    [5, Infinity, false],
+    [Infinity, Infinity, false],
+    [Infinity, 5, false],
+    [5, NaN, false],
   ])('closeTo(%f, %f) is %s', (x, target, expected) => {
     expect(closeTo(x, target)).toBe(expected);
   });
 });
 
+const noExpectedValue = 'Exercițiul nu se poate verifica: cu aceste numere rezultatul nu se poate calcula.';
+
 describe('checkNumeric', () => {
-  const transformare = (factor: string, direction: string): Verdict => ({
+  const transformare = (times: string, direction: string): Verdict => ({
     stare: 'gresit',
     greseala: 'transformare',
-    diagnostic: `Rezultatul e de ${factor} ori ${direction} decât cel corect: verifică transformarea unităților.`,
+    diagnostic: `Rezultatul e de ${times} ${direction} decât cel corect: verifică transformarea unităților.`,
   });
 
   it.each<[string, string, Verdict]>([
@@ -63,12 +102,15 @@ describe('checkNumeric', () => {
     ['72', 'km/h', { stare: 'corect', echivalenta: '72 km/h = 20 m/s' }],
     ['0,02', 'km/s', { stare: 'corect', echivalenta: '0,02 km/s = 20 m/s' }],
     ['20', 'm·s^-1', { stare: 'corect' }],
-    ['20000', 'm/s', transformare('1000', 'mai mare')],
-    ['0,02', 'm/s', transformare('1000', 'mai mic')],
-    ['2000', 'm/s', transformare('100', 'mai mare')],
-    ['1200', 'm/s', transformare('60', 'mai mare')],
-    ['72', 'm/s', transformare('3,6', 'mai mare')],
-    ['5,56', 'm/s', transformare('3,6', 'mai mic')],
+    ['20,2', 'm/s', { stare: 'corect' }],
+    ['19,8', 'm/s', { stare: 'corect' }],
+    ['20000', 'm/s', transformare('1000 de ori', 'mai mare')],
+    ['0,02', 'm/s', transformare('1000 de ori', 'mai mic')],
+    ['2000', 'm/s', transformare('100 de ori', 'mai mare')],
+    ['1200', 'm/s', transformare('60 de ori', 'mai mare')],
+    ['72000', 'm/s', transformare('3600 de ori', 'mai mare')],
+    ['72', 'm/s', transformare('3,6 ori', 'mai mare')],
+    ['5,56', 'm/s', transformare('3,6 ori', 'mai mic')],
     ['-20', 'm/s', { stare: 'gresit', greseala: 'semn', diagnostic: 'Valoarea e bună, dar semnul e greșit.' }],
     [
       '20',
@@ -81,7 +123,11 @@ describe('checkNumeric', () => {
       { stare: 'gresit', greseala: 'unitate', diagnostic: '„km” măsoară o lungime, dar aici se cere o viteză.' },
     ],
     ['20', '', { stare: 'invalid', mesaj: 'Scrie și unitatea de măsură.' }],
-    ['20', ' mps ', { stare: 'invalid', mesaj: 'Nu recunosc unitatea „mps”. Exemple: m, km/h, m/s.' }],
+    [
+      '20',
+      ' mps ',
+      { stare: 'invalid', mesaj: 'Nu recunosc unitatea „mps”. Exemple: m, km/h, m/s; o putere se scrie m^2 sau m2.' },
+    ],
     ['abc', 'm/s', { stare: 'invalid', mesaj: 'Scrie un număr, de exemplu 12,5.' }],
     ['', '', { stare: 'invalid', mesaj: 'Scrie un număr, de exemplu 12,5.' }],
   ])('expected 20 m/s: %j %j gives %j', (answer, unit, verdict) => {
@@ -107,8 +153,29 @@ describe('checkNumeric', () => {
     [0, 'm', '-0,001', 'm', { stare: 'gresit', greseala: 'valoare' }],
     [1.5, 'l', '1,5', 'dm³', { stare: 'corect' }],
     [1.5, 'l', '1500', 'cm³', { stare: 'corect', echivalenta: '1500 cm³ = 1,5 l' }],
-    [20, '°C', '20', 'K', { stare: 'corect' }],
     [2, 'ohm', '2', 'Ω', { stare: 'corect' }],
+    [2, 'ohm', '2', '\u2126', { stare: 'corect' }],
+    [7, 'm', '7,07', 'm', { stare: 'corect' }],
+    [2.5, 'g/cm³', '2500', 'kg/m3', { stare: 'corect', echivalenta: '2500 kg/m3 = 2,5 g/cm³' }],
+    [3, 'N·m', '3', 'N⋅m', { stare: 'corect' }],
+    // temperatures by their real value: the scales have different zeros
+    [20, 'K', '20', '°C', { stare: 'gresit', greseala: 'valoare' }],
+    [20, '°C', '20', 'K', { stare: 'gresit', greseala: 'valoare' }],
+    [20, '°C', '293,15', 'K', { stare: 'corect', echivalenta: '293,15 K = 20 °C' }],
+    [293.15, 'K', '20', '°C', { stare: 'corect', echivalenta: '20 °C = 293,15 K' }],
+    [293, 'K', '20', 'ºC', { stare: 'corect', echivalenta: '20 ºC = 293,15 K' }],
+    [0, '°C', '273,15', 'K', { stare: 'corect', echivalenta: '273,15 K = 0 °C' }],
+    [4200, 'J/(kg·°C)', '4200', 'J/(kg·K)', { stare: 'corect' }],
+    // the equivalence shows four significant digits and never a false zero
+    [2e-6, 'C', '2', 'µC', { stare: 'corect', echivalenta: '2 µC = 2·10^-6 C' }],
+    [5e-9, 't', '5', 'mg', { stare: 'corect', echivalenta: '5 mg = 5·10^-9 t' }],
+    [1000 / 3600, 'm/s', '1', 'km/h', { stare: 'corect', echivalenta: '1 km/h = 0,2778 m/s' }],
+    [2e7, 'mg', '20', 'kg', { stare: 'corect', echivalenta: '20 kg = 2·10^7 mg' }],
+    [112500, 'cm^2', '11,25', 'm²', { stare: 'corect', echivalenta: '11,25 m² = 112500 cm^2' }],
+    [0.0005, 'm', '0,5', 'mm', { stare: 'corect', echivalenta: '0,5 mm = 5·10^-4 m' }],
+    // a draw without a value cannot be judged; nothing is stored for it
+    [Infinity, 'm', '5', 'm', { stare: 'invalid', mesaj: noExpectedValue }],
+    [NaN, 'm', '5', 'm', { stare: 'invalid', mesaj: noExpectedValue }],
   ])('expected %f %j: %j %j gives %j', (expected, expectedUnit, answer, unit, verdict) => {
     expect(checkNumeric(expected, expectedUnit, answer, unit)).toEqual(verdict);
   });
@@ -132,6 +199,11 @@ describe('checkNumeric', () => {
     });
     // A right value beats a typical mistake that happens to be close.
     expect(checkNumeric(20, 'm/s', '20', 'm/s', [{ valoare: 20.1, diagnostic: 'x' }])).toEqual({ stare: 'corect' });
+    // An infinite typical mistake catches nothing.
+    expect(checkNumeric(20, 'm/s', '25', 'm/s', [{ valoare: Infinity, diagnostic: 'x' }])).toEqual({
+      stare: 'gresit',
+      greseala: 'valoare',
+    });
     // With expected 0 only the typical mistakes are diagnosed.
     expect(checkNumeric(0, 'm', '3', 'm', [{ valoare: 3, diagnostic: 'Ai uitat.' }]).stare).toBe('gresit');
   });

@@ -1,7 +1,7 @@
 // Judging the pupil's answers and diagnosing wrong numeric ones.
 import type { FindMistakeExercise, MultipleChoiceExercise, NumericExercise, TrueFalseExercise } from './exercise-set';
 import { evaluate, evaluateNode, parseExpression, type Params } from './expressions';
-import { formatNumber } from './number-format';
+import { countOf, formatSignificant, superscriptsAsPowers } from './number-format';
 import { convertValue, describeDimension, parseUnit, sameDimension } from './units';
 
 export type Verdict =
@@ -32,32 +32,51 @@ export function typicalMistakes(exercise: Pick<NumericExercise, 'greseli'>, para
 const CORRECT: Verdict = { stare: 'corect' };
 const NOT_A_NUMBER = 'Scrie un număr, de exemplu 12,5.';
 const UNIT_MISSING = 'Scrie și unitatea de măsură.';
-const unknownUnit = (unit: string) => `Nu recunosc unitatea „${unit}”. Exemple: m, km/h, m/s.`;
+const unknownUnit = (unit: string) =>
+  `Nu recunosc unitatea „${unit}”. Exemple: m, km/h, m/s; o putere se scrie m^2 sau m2.`;
+// Only an exercise whose drawn numbers give no value (a division by 0) gets here: nothing to judge against.
+const NO_EXPECTED_VALUE = 'Exercițiul nu se poate verifica: cu aceste numere rezultatul nu se poate calcula.';
 
 // Factors of the usual unit-conversion slips (km↔m, m↔cm, min↔s, h↔s, km/h↔m/s), in this order.
 const CONVERSION_FACTORS = [1000, 100, 60, 3600, 3.6];
 
+// At least four significant digits and four decimals: '1 km/h = 0,2778 m/s', '20 °C = 293,15 K',
+// '2 µC = 2·10^-6 C'.
+const equivalenceNumber = (x: number): string => formatSignificant(x, 4, 4);
+
 const wrong = (greseala: string, diagnostic?: string): Verdict =>
   diagnostic === undefined ? { stare: 'gresit', greseala } : { stare: 'gresit', greseala, diagnostic };
 
-/** Within 1 % of the target, or within 10^-9 when the target is exactly 0. */
+const RELATIVE_TOLERANCE = 0.01;
+// Decimal values carry binary noise (7,07 − 7 is 0,07000000000000028): a margin of a billionth of
+// the bound lets a value exactly 1 % off count as right, as it is written.
+const NOISE_MARGIN = 1 + 1e-9;
+
+/**
+ * Within 1 % of the target (exactly 1 % included), or within 10^-9 when the target is exactly 0.
+ * Nothing is close to an infinite or undefined target, and an infinite value is close to nothing.
+ */
 export function closeTo(x: number, target: number): boolean {
+  if (!Number.isFinite(x) || !Number.isFinite(target)) return false;
   if (target === 0) return Math.abs(x) <= 1e-9;
-  return Math.abs(x - target) <= 0.01 * Math.abs(target);
+  return Math.abs(x - target) <= RELATIVE_TOLERANCE * Math.abs(target) * NOISE_MARGIN;
 }
 
 /**
- * The value the pupil typed ('12,5', '12 500', '1,2·10^3', '3/4', '2e3'), or nothing. Words and
- * constants are refused: only a lowercase exponent letter may appear.
+ * The value the pupil typed ('12,5', '12 500', '1,2·10^3', '2,5·10³', '2,5 x 10^3', '3/4', '2e3',
+ * '1,5E3', '−3' with the typographic minus), or nothing. Words and constants are refused: only an
+ * exponent letter between digits may appear.
  */
 export function readNumber(text: string): number | undefined {
-  const cleaned = text
-    .trim()
+  const cleaned = superscriptsAsPowers(text.trim().replace(/\u2212/g, '-'))
     .replace(/(\d)\s+(?=\d)/g, '$1')
     .replace(/,/g, '.')
-    .replace(/[\u00b7\u00d7]/g, '*');
+    .replace(/[\u00b7\u00d7\u22c5\u2219]/g, '*')
+    // "2,5 x 10^3": a letter x between two numbers is a times sign.
+    .replace(/(\d)\s*[xX]\s*(?=\d)/g, '$1*')
+    .replace(/(\d)E(?=[+-]?\d)/g, '$1e');
   if (cleaned === '') return undefined;
-  if (/[A-Za-z]/.test(cleaned.replace(/(\d)[eE](?=[+-]?\d)/g, '$1'))) return undefined;
+  if (/[A-Za-z]/.test(cleaned.replace(/(\d)e(?=[+-]?\d)/g, '$1'))) return undefined;
   try {
     // Parsed without the expression cache: pupils' answers are one-off texts.
     const value = evaluateNode(parseExpression(cleaned));
@@ -77,7 +96,7 @@ function conversionSlip(value: number, expected: number): Verdict | undefined {
       if (closeTo(ratio, target)) {
         return wrong(
           'transformare',
-          `Rezultatul e de ${formatNumber(factor, 1)} ori ${direction} decât cel corect: ` +
+          `Rezultatul e de ${countOf(factor, 'ori', 1)} ${direction} decât cel corect: ` +
             'verifică transformarea unităților.',
         );
       }
@@ -88,7 +107,8 @@ function conversionSlip(value: number, expected: number): Verdict | undefined {
 
 /**
  * Judges a numeric answer with its unit. A right value wins over everything, an author's typical
- * mistake over the automatic diagnoses, a conversion factor over a sign error.
+ * mistake over the automatic diagnoses, a conversion factor over a sign error. Temperatures are
+ * compared by their real value: 20 °C is 293,15 K.
  */
 export function checkNumeric(
   expected: number,
@@ -102,6 +122,7 @@ export function checkNumeric(
   const target = parseUnit(expectedUnit);
   // Validated exercises never get here with an unknown unit; refuse to judge rather than guess.
   if (!target) return { stare: 'invalid', mesaj: unknownUnit(expectedUnit.trim()) };
+  if (!Number.isFinite(expected)) return { stare: 'invalid', mesaj: NO_EXPECTED_VALUE };
   if (answerUnit.trim() === '' && expectedUnit.trim() !== '') return { stare: 'invalid', mesaj: UNIT_MISSING };
   const given = parseUnit(answerUnit);
   if (!given) return { stare: 'invalid', mesaj: unknownUnit(answerUnit.trim()) };
@@ -115,10 +136,11 @@ export function checkNumeric(
   }
   const converted = convertValue(value, given, target);
   if (closeTo(converted, expected)) {
-    if (given.text === target.text || given.factor === target.factor) return CORRECT;
+    const sameScale = given.factor === target.factor && given.offset === target.offset;
+    if (given.text === target.text || sameScale) return CORRECT;
     return {
       stare: 'corect',
-      echivalenta: `${formatNumber(value, 4)} ${given.text} = ${formatNumber(converted, 4)} ${target.text}`,
+      echivalenta: `${equivalenceNumber(value)} ${given.text} = ${equivalenceNumber(converted)} ${target.text}`,
     };
   }
   const mistake = typical.find((candidate) => closeTo(converted, candidate.valoare));

@@ -22,7 +22,13 @@ describe('evaluate', () => {
     ['round(2.5)', 3],
     ['round(-2.5)', -2],
     ['floor(-1.5) + ceil(1.2)', 0],
-    ['sqrt(16, 99)', 4],
+    ['round(2.345, 2)', 2.35],
+    ['round(2.675, 2)', 2.68],
+    ['round(1.005, 2)', 1.01],
+    ['round(-2.345, 2)', -2.34],
+    ['round(1234.5, -2)', 1200],
+    ['round(1250, -2)', 1300],
+    ['round(2.5, 0)', 3],
     ['1 < 2 < 3', 1],
     ['3 > 2 > 1', 0],
     ['0.1 + 0.2 == 0.3', 1],
@@ -43,15 +49,39 @@ describe('evaluate', () => {
     ['sin(30)', 0.5],
     ['cos(60)', 0.5],
     ['tan(45)', 1],
-  ])('%j works in degrees: %f', (text, value) => {
-    expect(evaluate(text)).toBeCloseTo(value, 12);
+    ['cos(90)', 0],
+    ['sin(180)', 0],
+    ['sin(150)', 0.5],
+    ['sin(-30)', -0.5],
+    ['sin(390)', 0.5],
+    ['cos(120)', -0.5],
+    ['cos(270)', 0],
+    ['cos(-90)', 0],
+    ['sin(45)^2', 0.5000000000000001],
+    ['sin(60)', Math.sqrt(3) / 2],
+    ['tan(60)', Math.sqrt(3)],
+    ['tan(135)', -1],
+    ['tan(180)', 0],
+    ['tan(225)', 1],
+    ['floor(10*sin(30))', 5],
+    ['floor(10*cos(60))', 5],
+    ['sin(720000030)', 0.5],
+    ['sin(10)', 0.17364817766693],
+    ['cos(20)', 0.939692620785908],
+    ['tan(10)', 0.176326980708465],
+  ])('%j works in degrees and is exactly %f', (text, value) => {
+    expect(evaluate(text)).toBe(value);
+  });
+
+  it.each(['tan(90)', 'tan(-90)', 'tan(270)', 'sin(1/0)', 'cos(0/0)'])('%j is not a number', (text) => {
+    expect(evaluate(text)).toBeNaN();
   });
 
   it('gives infinities and NaN rather than errors for impossible arithmetic', () => {
     expect(evaluate('1/0')).toBe(Infinity);
     expect(evaluate('0/0')).toBeNaN();
     expect(evaluate('sqrt(-1)')).toBeNaN();
-    expect(evaluate('sqrt()')).toBeNaN();
+    expect(evaluate('round(2.5, 0.5)')).toBeNaN();
   });
 
   it('reads parameters before constants, so a parameter named pi hides π', () => {
@@ -83,6 +113,20 @@ describe('evaluate', () => {
     ['v*t', 'Variabilă necunoscută „v”.'],
     ['0 && x', 'Variabilă necunoscută „x”.'],
     ['sqrt', 'Variabilă necunoscută „sqrt”.'],
+    ['sqrt(4, 9)', 'Funcția „sqrt” trebuie să primească un argument, dar aici are 2 la poziția 1 în „sqrt(4, 9)”.'],
+    ['sqrt()', 'Funcția „sqrt” trebuie să primească un argument, dar aici nu are niciunul la poziția 1 în „sqrt()”.'],
+    [
+      '1 + min()',
+      'Funcția „min” trebuie să primească cel puțin un argument, dar aici nu are niciunul la poziția 5 în „1 + min()”.',
+    ],
+    [
+      'round(1, 2, 3)',
+      'Funcția „round” trebuie să primească unul sau două argumente, dar aici are 3 la poziția 1 în „round(1, 2, 3)”.',
+    ],
+    [
+      'sin(cos())',
+      'Funcția „cos” trebuie să primească un argument, dar aici nu are niciunul la poziția 5 în „sin(cos())”.',
+    ],
   ])('%j fails with %j', (text, message) => {
     expect(() => evaluate(text)).toThrow(new ExpressionError(message));
   });
@@ -100,7 +144,7 @@ describe('evaluate', () => {
 
   it('on arbitrary text returns a number or raises one of its Romanian messages', () => {
     const known =
-      /^(Caracter neașteptat la poziția \d+ în „[^]*”\.|(Expresia s-a terminat prea devreme|Lipsește „\)”( după argumente)?|Funcție necunoscută „\w+”|Simbol neașteptat „[^]+”) la poziția \d+ în „[^]*”\.|Variabilă necunoscută „\w+”\.)$/;
+      /^(Caracter neașteptat la poziția \d+ în „[^]*”\.|(Expresia s-a terminat prea devreme|Lipsește „\)”( după argumente)?|Funcție necunoscută „\w+”|Funcția „\w+” trebuie să primească [^]+|Simbol neașteptat „[^]+”) la poziția \d+ în „[^]*”\.|Variabilă necunoscută „\w+”\.)$/;
     const alphabet = fc.constantFrom(...'0123456789.e+-*/%^(),<>=!&| xpisqrtmna_ăE'.split(''));
     const check = (text: string) => {
       try {
@@ -111,9 +155,29 @@ describe('evaluate', () => {
       }
     };
     fc.assert(fc.property(fc.string(), check));
-    fc.assert(fc.property(fc.array(alphabet, { maxLength: 30 }).map((chars) => chars.join('')), check), {
-      numRuns: 2000,
-    });
+    fc.assert(
+      fc.property(
+        fc.array(alphabet, { maxLength: 30 }).map((chars) => chars.join('')),
+        check,
+      ),
+      {
+        numRuns: 2000,
+      },
+    );
+  });
+});
+
+describe('comparisons with infinities', () => {
+  it.each([
+    ['5 == 1/0', 0],
+    ['5 >= 1/0', 0],
+    ['5 <= 1/0', 1],
+    ['5 < 1/0', 1],
+    ['1/0 > 5', 1],
+    ['1/0 == 1/0', 1],
+    ['-1/0 != 1/0', 1],
+  ])('%j is %i', (text, value) => {
+    expect(evaluate(text)).toBe(value);
   });
 });
 
@@ -140,6 +204,12 @@ describe('approxEqual', () => {
     [0, 2e-9, false],
     [1e12, 1e12 + 100, true],
     [1e12, 1e12 + 10000, false],
+    [5, Infinity, false],
+    [Infinity, 5, false],
+    [-Infinity, Infinity, false],
+    [Infinity, Infinity, true],
+    [-Infinity, -Infinity, true],
+    [NaN, NaN, false],
   ])('approxEqual(%f, %f) is %s', (a, b, expected) => {
     expect(approxEqual(a, b)).toBe(expected);
   });

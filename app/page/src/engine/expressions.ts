@@ -22,20 +22,123 @@ export class ExpressionError extends Error {
 
 const RADIANS_PER_DEGREE = Math.PI / 180;
 
-/** Functions take surplus arguments without complaint; a missing one gives NaN. */
+/** The angle in [0, 360); the remainder of a double by 360 is exact, however large the angle. */
+function reduceDegrees(x: number): number {
+  const r = x % 360;
+  if (r >= 0) return r;
+  const shifted = r + 360;
+  return shifted === 360 ? 0 : shifted;
+}
+
+// Sines of the angles a school table knows, from 0° to 90°.
+const FIRST_QUADRANT_SINES: ReadonlyMap<number, number> = new Map([
+  [0, 0],
+  [30, 0.5],
+  [45, Math.SQRT1_2],
+  [60, Math.sqrt(3) / 2],
+  [90, 1],
+]);
+
+// Tangents of the table's angles over one period; at 90° the tangent is not a number.
+const TANGENTS: ReadonlyMap<number, number> = new Map([
+  [0, 0],
+  [30, Math.sqrt(3) / 3],
+  [45, 1],
+  [60, Math.sqrt(3)],
+  [90, NaN],
+  [120, -Math.sqrt(3)],
+  [135, -1],
+  [150, -Math.sqrt(3) / 3],
+]);
+
+const isTableAngle = (r: number): boolean => r % 30 === 0 || r % 45 === 0;
+
+// Other angles keep 15 significant digits: the digits past that are only the noise of π/180.
+const withoutNoise = (x: number): number => (Number.isFinite(x) && x !== 0 ? Number(x.toPrecision(15)) : x);
+
+function sineOfTableAngle(r: number): number {
+  if (r <= 90) return FIRST_QUADRANT_SINES.get(r)!;
+  if (r <= 180) return FIRST_QUADRANT_SINES.get(180 - r)!;
+  if (r <= 270) return -FIRST_QUADRANT_SINES.get(r - 180)!;
+  return -FIRST_QUADRANT_SINES.get(360 - r)!;
+}
+
+/** sin of an angle in degrees; exact at multiples of 30° and 45°, so sin(30) is 0.5 and sin(180) is 0. */
+export function sinDegrees(x: number): number {
+  if (!Number.isFinite(x)) return NaN;
+  const r = reduceDegrees(x);
+  return isTableAngle(r) ? sineOfTableAngle(r) : withoutNoise(Math.sin(r * RADIANS_PER_DEGREE));
+}
+
+export function cosDegrees(x: number): number {
+  if (!Number.isFinite(x)) return NaN;
+  const r = reduceDegrees(x);
+  return isTableAngle(r) ? sineOfTableAngle(reduceDegrees(r + 90)) : withoutNoise(Math.cos(r * RADIANS_PER_DEGREE));
+}
+
+/** tan of an angle in degrees; not a number at 90° + k·180°, where it has no value. */
+export function tanDegrees(x: number): number {
+  if (!Number.isFinite(x)) return NaN;
+  const r = reduceDegrees(x) % 180;
+  return isTableAngle(r) ? TANGENTS.get(r)! : withoutNoise(Math.tan(r * RADIANS_PER_DEGREE));
+}
+
+/**
+ * x rounded to `decimals` places (to tens, hundreds… when negative), halves toward +∞ like
+ * `round`. The scaled value loses its binary noise first, so round(2.675, 2) is 2.68 as written.
+ */
+export function roundHalfUp(x: number, decimals = 0): number {
+  if (!Number.isInteger(decimals)) return NaN;
+  if (decimals === 0) return Math.round(x);
+  const scale = 10 ** Math.abs(decimals);
+  // Past the range of doubles: every finite value is already a whole number of such steps, or 0 of them.
+  if (!Number.isFinite(scale)) return decimals > 0 || !Number.isFinite(x) ? x : 0;
+  const scaled = decimals > 0 ? x * scale : x / scale;
+  // Beyond 2^52 every double is a whole number: nothing left to round.
+  if (!Number.isFinite(scaled) || Math.abs(scaled) >= 2 ** 52) return x;
+  const cleaned = Math.abs(scaled) < 1e14 ? withoutNoise(scaled) : scaled;
+  const rounded = Math.round(cleaned);
+  return decimals > 0 ? rounded / scale : rounded * scale;
+}
+
+/** How many arguments each function takes. */
+export interface Arity {
+  readonly min: number;
+  /** Infinity for any number of arguments. */
+  readonly max: number;
+  /** The count in words, for the message about a wrong count. */
+  readonly words: string;
+}
+
+const ONE: Arity = { min: 1, max: 1, words: 'un argument' };
+
+export const FUNCTION_ARITY: Readonly<Record<string, Arity>> = Object.freeze({
+  sqrt: ONE,
+  abs: ONE,
+  round: { min: 1, max: 2, words: 'unul sau două argumente' },
+  floor: ONE,
+  ceil: ONE,
+  min: { min: 1, max: Infinity, words: 'cel puțin un argument' },
+  max: { min: 1, max: Infinity, words: 'cel puțin un argument' },
+  sin: ONE,
+  cos: ONE,
+  tan: ONE,
+});
+
+/** The functions of the language; argument counts are checked when parsing (FUNCTION_ARITY). */
 export const FUNCTIONS: Readonly<Record<string, (...args: number[]) => number>> = Object.freeze({
   sqrt: (x: number) => Math.sqrt(x),
   abs: (x: number) => Math.abs(x),
-  // Math.round takes halves toward +∞: round(2.5) = 3, round(-2.5) = -2.
-  round: (x: number) => Math.round(x),
+  // Halves toward +∞: round(2.5) = 3, round(-2.5) = -2; a second argument keeps that many decimals.
+  round: (x: number, decimals?: number) => roundHalfUp(x, decimals ?? 0),
   floor: (x: number) => Math.floor(x),
   ceil: (x: number) => Math.ceil(x),
   min: (...xs: number[]) => Math.min(...xs),
   max: (...xs: number[]) => Math.max(...xs),
   // School trigonometry is in degrees.
-  sin: (x: number) => Math.sin(x * RADIANS_PER_DEGREE),
-  cos: (x: number) => Math.cos(x * RADIANS_PER_DEGREE),
-  tan: (x: number) => Math.tan(x * RADIANS_PER_DEGREE),
+  sin: sinDegrees,
+  cos: cosDegrees,
+  tan: tanDegrees,
 });
 
 export const CONSTANTS: Readonly<Record<string, number>> = Object.freeze({ pi: Math.PI });
@@ -43,8 +146,10 @@ export const CONSTANTS: Readonly<Record<string, number>> = Object.freeze({ pi: M
 /** Parsed expressions by text; only successful parses are kept. */
 export const ExprCache = new Map<string, ExprNode>();
 
-/** |a − b| ≤ 10^-9 × max(1, |a|, |b|): the tolerance of comparisons inside expressions. */
+/** |a − b| ≤ 10^-9 × max(1, |a|, |b|) for finite numbers: the tolerance of comparisons inside expressions. */
 export function approxEqual(a: number, b: number): boolean {
+  // An infinity is equal only to itself: the relative tolerance would make it equal to anything.
+  if (!Number.isFinite(a) || !Number.isFinite(b)) return a === b;
   return Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(a), Math.abs(b));
 }
 
@@ -114,6 +219,14 @@ const BINARY_LEVELS: ReadonlyArray<ReadonlySet<string>> = [
   new Set(['*', '/', '%']),
 ];
 
+/** What is wrong with calling a known function with `count` arguments, or nothing. */
+function argumentCountProblem(name: string, count: number): string | undefined {
+  const arity = FUNCTION_ARITY[name];
+  if (count >= arity.min && count <= arity.max) return undefined;
+  const given = count === 0 ? 'nu are niciunul' : `are ${count}`;
+  return `Funcția „${name}” trebuie să primească ${arity.words}, dar aici ${given}`;
+}
+
 class Parser {
   private index = 0;
 
@@ -140,8 +253,11 @@ class Parser {
 
   /** Raises "{what} la poziția {p} …" at the current token, or just past the end of the text. */
   private fail(what: string): never {
-    const position = (this.peek()?.start ?? this.text.length) + 1;
-    throw new ExpressionError(`${what} la poziția ${position} ${quoteExpression(this.text)}`);
+    return this.failAt(this.peek()?.start ?? this.text.length, what);
+  }
+
+  private failAt(offset: number, what: string): never {
+    throw new ExpressionError(`${what} la poziția ${offset + 1} ${quoteExpression(this.text)}`);
   }
 
   private binary(level: number): ExprNode {
@@ -189,6 +305,8 @@ class Parser {
       this.index++;
       const args = this.argumentList();
       if (!Object.hasOwn(FUNCTIONS, token.text)) this.fail(`Funcție necunoscută „${token.text}”`);
+      const problem = argumentCountProblem(token.text, args.length);
+      if (problem) this.failAt(token.start, problem);
       return { kind: 'call', name: token.text, args };
     }
     if (token.text === '(') {

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import fc from 'fast-check';
-import { formatNumber } from './number-format';
+import { readNumber } from './checking';
+import { countOf, formatGrouped, formatNumber, formatSignificant, superscriptsAsPowers } from './number-format';
 
 const readBack = (text: string) => Number(text.replace(',', '.'));
 
@@ -53,5 +54,88 @@ describe('formatNumber', () => {
         expect(readBack(formatNumber(x, d))).toBe(Number(x.toFixed(d)) || 0);
       }),
     );
+  });
+});
+
+describe('formatGrouped', () => {
+  it.each([
+    [1500, '1\u202f500'],
+    [-1234567.5, '-1\u202f234\u202f567,5'],
+    [999, '999'],
+    [12500.25, '12\u202f500,25'],
+    [0.0001234, '0'],
+    [1e21, '1e+21'],
+  ])('groups %f as %j', (x, text) => {
+    expect(formatGrouped(x)).toBe(text);
+  });
+
+  it('prints groups the pupil can copy back as the same number', () => {
+    fc.assert(
+      fc.property(fc.double({ min: -1e15, max: 1e15, noNaN: true }), (x) => {
+        expect(readNumber(formatGrouped(x, 2))).toBe(readBack(formatNumber(x, 2)));
+      }),
+    );
+  });
+});
+
+describe('formatSignificant', () => {
+  it.each([
+    [2e-6, 4, 0, '2·10^-6'],
+    [-5e-9, 4, 0, '-5·10^-9'],
+    [0.0009, 4, 0, '9·10^-4'],
+    [0.00099996, 4, 0, '0,001'],
+    [0.001234, 4, 0, '0,001234'],
+    [1000 / 3600, 4, 0, '0,2778'],
+    [293.15, 4, 0, '293,1'],
+    [293.15, 4, 4, '293,15'],
+    [20, 4, 4, '20'],
+    [123456.7, 4, 0, '123457'],
+    [999999.7, 4, 0, '1·10^6'],
+    [1234567, 4, 0, '1,235·10^6'],
+    [0, 4, 0, '0'],
+  ])('formatSignificant(%f, %i, %i) is %j', (x, digits, minDecimals, text) => {
+    expect(formatSignificant(x, digits, minDecimals)).toBe(text);
+  });
+
+  it('never shows a value that is not zero as 0', () => {
+    fc.assert(
+      fc.property(fc.double({ noNaN: true, noDefaultInfinity: true }), (x) => {
+        if (x !== 0) expect(formatSignificant(x)).not.toMatch(/^-?0$/);
+      }),
+    );
+  });
+});
+
+describe('countOf', () => {
+  it.each([
+    [10, '10 ori'],
+    [3.6, '3,6 ori'],
+    [19, '19 ori'],
+    [20, '20 de ori'],
+    [60, '60 de ori'],
+    [100, '100 de ori'],
+    [101, '101 ori'],
+    [119, '119 ori'],
+    [120, '120 de ori'],
+    [1000, '1000 de ori'],
+    [3600, '3600 de ori'],
+    [1012, '1012 ori'],
+    [20.5, '20,5 ori'],
+  ])('%f gives %j', (n, text) => {
+    expect(countOf(n, 'ori', 1)).toBe(text);
+  });
+});
+
+describe('superscriptsAsPowers', () => {
+  it.each([
+    ['10⁻³', '10^-3'],
+    ['m²', 'm^2'],
+    ['s⁻¹', 's^-1'],
+    ['10¹⁰', '10^10'],
+    ['m⁰', 'm^0'],
+    ['s⁺¹', 's^+1'],
+    ['m⁻', 'm⁻'],
+  ])('%j is %j', (text, plain) => {
+    expect(superscriptsAsPowers(text)).toBe(plain);
   });
 });

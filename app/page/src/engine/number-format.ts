@@ -49,3 +49,59 @@ export function formatNumber(x: number, decimals = 2): string {
   // String() already gives the shortest text that reads back to the same double.
   return String(rounded === 0 ? 0 : rounded).replace('.', ',');
 }
+
+/** U+202F NARROW NO-BREAK SPACE: groups thousands without being read as a decimal point. */
+export const THOUSANDS_SEPARATOR = '\u202f';
+
+/**
+ * `formatNumber` with the thousands of the whole part grouped ("12 500,25"). A point would read
+ * as a decimal point when the pupil copies the number; a narrow space is skipped by `readNumber`.
+ */
+export function formatGrouped(x: number, decimals = 2): string {
+  return formatNumber(x, decimals).replace(/^(-?)(\d{4,})/, (_whole, sign: string, digits: string) => {
+    return sign + digits.replace(/\B(?=(\d{3})+$)/g, THOUSANDS_SEPARATOR);
+  });
+}
+
+const SMALLEST_PLAIN = 0.001;
+const LARGEST_PLAIN = 1e6;
+
+/**
+ * A value with at least `digits` significant digits and at least `minDecimals` decimals ("0,2778",
+ * "293,15", "0,001234"); powers of ten below 0,001 and from 1 000 000 up ("2·10^-6", "1,235·10^6"),
+ * so a small value never shows as 0.
+ */
+export function formatSignificant(x: number, digits = 4, minDecimals = 0): string {
+  if (!Number.isFinite(x) || x === 0) return formatNumber(x);
+  const rounded = Number(x.toPrecision(digits));
+  const magnitude = Math.abs(rounded);
+  if (magnitude < SMALLEST_PLAIN || magnitude >= LARGEST_PLAIN) {
+    const [mantissa, exponent] = rounded.toExponential(digits - 1).split('e');
+    return `${formatNumber(Number(mantissa), digits - 1)}·10^${Number(exponent)}`;
+  }
+  const decimals = Math.max(minDecimals, digits - 1 - Math.floor(Math.log10(magnitude)));
+  return formatNumber(x, decimals);
+}
+
+/**
+ * "{n} {noun}" with the "de" Romanian puts between a whole number from 20 up and its noun, unless
+ * the number ends in 01 to 19: "10 ori", "3,6 ori", "60 de ori", "1000 de ori", "101 ori".
+ */
+export function countOf(n: number, noun: string, decimals = 2): string {
+  const text = formatNumber(n, decimals);
+  const whole = Number(text.replace(',', '.'));
+  const lastTwo = Math.abs(whole) % 100;
+  const takesDe = Number.isInteger(whole) && Math.abs(whole) >= 20 && (lastTwo === 0 || lastTwo >= 20);
+  return `${text} ${takesDe ? 'de ' : ''}${noun}`;
+}
+
+const SUPERSCRIPT_DIGITS = '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079';
+const SUPERSCRIPT_POWER = new RegExp(`([\u207b\u207a]?)([${SUPERSCRIPT_DIGITS}]+)`, 'g');
+
+/** Superscript powers in keyboard characters: '10⁻³' → '10^-3', 'm²' → 'm^2', 's⁺¹' → 's^+1'. */
+export function superscriptsAsPowers(text: string): string {
+  return text.replace(SUPERSCRIPT_POWER, (_power, sign: string, digits: string) => {
+    const plainSign = sign === '\u207b' ? '-' : sign === '' ? '' : '+';
+    return `^${plainSign}${[...digits].map((digit) => SUPERSCRIPT_DIGITS.indexOf(digit)).join('')}`;
+  });
+}
