@@ -1,12 +1,26 @@
 import { describe, expect, it } from 'vitest';
 import { layoutSeriesChart, niceTicks, parseSeries } from './charts';
+import { readNumber } from './checking';
 
 describe('parseSeries', () => {
   it('reads names and points, with comma decimals and blank lines skipped', () => {
     expect(parseSeries('v: (0; 0) (2; 10) (4; 20)\n\n  a : (1,5; 2) și (-3;-0.25)\r\nb:(7;8)')).toEqual({
       serii: [
-        { nume: 'v', puncte: [[0, 0], [2, 10], [4, 20]] },
-        { nume: 'a', puncte: [[1.5, 2], [-3, -0.25]] },
+        {
+          nume: 'v',
+          puncte: [
+            [0, 0],
+            [2, 10],
+            [4, 20],
+          ],
+        },
+        {
+          nume: 'a',
+          puncte: [
+            [1.5, 2],
+            [-3, -0.25],
+          ],
+        },
         { nume: 'b', puncte: [[7, 8]] },
       ],
     });
@@ -36,6 +50,33 @@ describe('niceTicks', () => {
     expect(ticks.pas).toBeCloseTo(pas, 12);
     expect(ticks.max).toBeCloseTo(max, 12);
     expect(ticks.valori).toEqual(valori);
+  });
+});
+
+describe('niceTicks at the ends of the doubles', () => {
+  it.each([
+    [0, Number.MAX_VALUE],
+    [-Number.MAX_VALUE, Number.MAX_VALUE],
+    [-Number.MAX_VALUE, 1],
+    [0, 1e308],
+    [0, Infinity],
+    [-Infinity, Infinity],
+    [NaN, NaN],
+    [0, Number.MIN_VALUE],
+  ])('(%d, %d) returns a short axis of finite ticks through 0', (low, high) => {
+    const ticks = niceTicks(low, high);
+    expect(Number.isFinite(ticks.pas) && ticks.pas > 0).toBe(true);
+    expect(Number.isFinite(ticks.max)).toBe(true);
+    expect(ticks.valori.length).toBeGreaterThan(1);
+    expect(ticks.valori.length).toBeLessThanOrEqual(20);
+    expect(ticks.valori.every(Number.isFinite)).toBe(true);
+    expect(ticks.valori).toContain(0);
+    expect(ticks.valori.at(-1)).toBe(ticks.max);
+  });
+
+  it('still covers a top just below the largest double with whole steps', () => {
+    const ticks = niceTicks(0, 1e308);
+    expect(ticks.max).toBeGreaterThanOrEqual(1e308);
   });
 });
 
@@ -77,7 +118,10 @@ describe('layoutSeriesChart', () => {
     expect(layout.eticheteX.map((l) => l.text)).toEqual(['-4', '-2', '0', '2', '4', '6', '8', '10']);
     expect(layout.eticheteX[0]).toMatchObject({ x: 64, y: 354 });
     expect(layout.eticheteY[1]).toMatchObject({ x: 54, y: 334 - 60 + 5, text: '10' });
-    const big = layoutSeriesChart(parseSeries('m: (0; 12000)'));
-    expect(big.eticheteY.at(-1)!.text).toBe('12.000');
+    const big = layoutSeriesChart(parseSeries('m: (0; 12000) (0,5; -0,25)'));
+    // Thousands apart by a narrow space: a "." would be a decimal point to the answer reader.
+    expect(big.eticheteY.at(-1)!.text).toBe('12\u202f000');
+    expect(big.eticheteY.map((l) => readNumber(l.text))).toEqual(big.yTicks.valori);
+    expect(big.eticheteX.map((l) => l.text)).toContain('0,2');
   });
 });

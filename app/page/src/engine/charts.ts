@@ -1,5 +1,6 @@
 // Data charts written as text ("Nume: (0; 0) (2; 10)"), the round axis ticks shared by
 // every chart and graph, and the series chart's geometry as plain data for a view to draw.
+import { formatGrouped } from './number-format';
 
 export type Point = [number, number];
 
@@ -50,20 +51,35 @@ export function parseSeries(text: string): SeriesChart {
 }
 
 export function roundTo10(x: number): number {
+  // From 10^15 on a double has no decimals left to round, and scaling by 10^10 could overflow.
+  if (!Number.isFinite(x) || Math.abs(x) >= 1e15) return x;
   const rounded = Math.round(x * 1e10) / 1e10;
   return rounded === 0 ? 0 : rounded;
 }
 
+/** A bound the arithmetic below can use: infinities become the largest doubles, NaN the fallback. */
+function finiteBound(x: number, fallback: number): number {
+  if (Number.isNaN(x)) return fallback;
+  return Math.min(Math.max(x, -Number.MAX_VALUE), Number.MAX_VALUE);
+}
+
 /** About eight round intervals covering [min(0, low), high]; 0 is always on the axis. */
 export function niceTicks(low: number, high: number): AxisTicks {
-  const start = Math.min(0, low);
-  const target = Math.max(high - start, 1e-9) / 8;
+  const top = finiteBound(high, 1);
+  const start = Math.min(0, finiteBound(low, 0));
+  // Halves first: high − start itself may overflow near the largest double.
+  const target = Math.max(top / 2 - start / 2, 5e-10) / 4;
   const unit = 10 ** Math.floor(Math.log10(target));
   const pas = [1, 2, 5, 10].map((f) => f * unit).find((step) => step >= target) ?? 10 * unit;
-  const max = Math.ceil(high / pas) * pas;
+  // Rounding the top up to a whole step may pass the largest double; then the last step below it ends the axis.
+  const above = Math.ceil(top / pas) * pas;
+  const max = Number.isFinite(above) ? above : Math.floor(top / pas) * pas;
+  // Tick indices, not sums of steps: a count of about eight, whatever the magnitudes.
+  const below = Math.floor(start / pas);
+  const first = Number.isFinite(below * pas) ? below : below + 1;
+  const last = Math.floor(max / pas + 1e-6);
   const valori: number[] = [];
-  const first = Math.floor(start / pas);
-  for (let i = first; i * pas <= max + pas / 1e6; i++) valori.push(roundTo10(i * pas));
+  for (let i = first; i <= last; i++) valori.push(roundTo10(i * pas));
   return { pas, max, valori };
 }
 
@@ -78,11 +94,12 @@ export function dataTicks(values: readonly number[]): AxisTicks {
   return niceTicks(low, high);
 }
 
-const ROMANIAN_NUMBER = new Intl.NumberFormat('ro-RO', { maximumFractionDigits: 10 });
-
-/** Tick label: decimal comma and "." between thousands. */
+/**
+ * Tick label: decimal comma and a narrow space between thousands ("12 000"); a "." would read as a
+ * decimal point when the pupil copies the value into an answer.
+ */
 export function formatTickLabel(value: number): string {
-  return ROMANIAN_NUMBER.format(value === 0 ? 0 : value);
+  return formatGrouped(value, 10);
 }
 
 // The series chart's fixed coordinate box and plot area.

@@ -10,6 +10,11 @@ describe('parseFunction', () => {
     ['g = sin(30)', { nume: 'g', variabila: 'x', expr: 'sin(30)' }],
     ['d_1(t) = 1,5 t + 0,25', { nume: 'd_1', variabila: 't', expr: '1.5*t + 0.25' }],
     ['h(x) = 2*pi*x = 3', { nume: 'h', variabila: 'x', expr: '2*pi*x' }],
+    // arguments apart by ";", a comma between digits is a decimal comma
+    ['m(x) = max(1; 2)', { nume: 'm', variabila: 'x', expr: 'max(1, 2)' }],
+    ['m(t) = max(t;2,5) + min (1;t)', { nume: 'm', variabila: 't', expr: 'max(t,2.5) + min (1,t)' }],
+    ['r(t) = round(t; 1)', { nume: 'r', variabila: 't', expr: 'round(t, 1)' }],
+    ['s(t) = sin(1,5t)', { nume: 's', variabila: 't', expr: 'sin(1.5*t)' }],
   ])('reads %j', (text, expected) => {
     expect(parseFunction(text)).toEqual(expected);
   });
@@ -22,6 +27,15 @@ describe('parseFunction', () => {
     ['f(t) = a*t', 'Funcția folosește „a”, dar variabila e „t”.'],
     ['f = a*b', 'Funcția folosește „a”, „b”, dar variabila e „x”.'],
     ['f(t) = nuexista(t)', /nuexista/],
+    ['m(x) = max(1, 2)', 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).'],
+    ['m(t) = max(t,2)', 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).'],
+    ['m(t) = 2*(1 + max(t ,2))', 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).'],
+    ['m(t) = max(1;(t,2))', 'Lipsește „)” la poziția 9 în „max(1,(t,2))”.'],
+    [
+      'f(t) = sqrt(4; 9)',
+      'Funcția „sqrt” trebuie să primească un argument, dar aici are 2 la poziția 1 în „sqrt(4, 9)”.',
+    ],
+    ['f(t) = t; 2', 'Caracter neașteptat la poziția 2 în „t; 2”.'],
   ])('rejects %j', (text, message) => {
     expect(() => parseFunction(text)).toThrow(message);
   });

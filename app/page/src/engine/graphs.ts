@@ -23,6 +23,28 @@ export function explicitMultiplication(expression: string): string {
   return expression.replace(/([\d)])\s*(?=[A-Za-z(])/g, '$1*').replace(/\)\s*(?=\d)/g, ')*');
 }
 
+const ARGUMENT_SEPARATOR_MESSAGE = 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).';
+
+/**
+ * Inside a function's parentheses the pupil separates arguments with ";", since "," is his decimal
+ * comma; they become the "," of the expression language. A comma left there (not between the digits
+ * of one number, which the caller has already read as a decimal point) is refused, so that
+ * "max(1, 2)" is never read as something else.
+ */
+function argumentSeparators(expression: string): string {
+  const calls: boolean[] = [];
+  let result = '';
+  for (let i = 0; i < expression.length; i++) {
+    const character = expression[i];
+    const inCall = calls.length > 0 && calls[calls.length - 1];
+    if (character === '(') calls.push(/[A-Za-z_][A-Za-z0-9_]*\s*$/.test(result));
+    else if (character === ')') calls.pop();
+    else if (character === ',' && inCall) throw new FunctionFormatError(ARGUMENT_SEPARATOR_MESSAGE);
+    result += character === ';' && inCall ? ',' : character;
+  }
+  return result;
+}
+
 export function parseFunction(text: string): FunctionDef {
   const sides = text.replace(/(?<=\d),(?=\d)/g, '.').split('=');
   const left = sides[0].trim();
@@ -30,7 +52,7 @@ export function parseFunction(text: string): FunctionDef {
   if (right === '') throw new FunctionFormatError('Scrie funcția așa: x(t) = 5t + 20');
   const named = LEFT_SIDE.exec(left);
   if (!named) throw new FunctionFormatError(`Partea din stânga trebuie să fie de forma x(t), nu „${left}”.`);
-  const expr = explicitMultiplication(right);
+  const expr = explicitMultiplication(argumentSeparators(right));
   const used = freeVariables(expr);
   const variabila = named[2] ?? (used.length === 1 ? used[0] : 'x');
   const others = used.filter((name) => name !== variabila);

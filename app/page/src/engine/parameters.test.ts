@@ -66,6 +66,32 @@ describe('chooseParameters', () => {
     expect(() => chooseParameters(exercise, 1702)).toThrow('nu poate fi îndeplinită');
   });
 
+  it.each([
+    ['the answer', { raspuns: 'd/(a - b)' }],
+    ['a given', { raspuns: '1', date: [{ simbol: 'x', valoare: 'sqrt(a - b - 1)', unitate: 'm' }] }],
+    ['a step', { pasi: [{ cerinta: 'c', raspuns: '1/(a - b)', unitate: '' }] }],
+    ['a typical mistake', { raspuns: '1', greseli: [{ raspuns: 'd/(b - a)', diagnostic: 'x' }] }],
+  ])('redraws when %s has no finite value', (_what, fields) => {
+    const exercise = { id: 'e', parametri: { a: '1..3', b: '1..3', d: '1..2' }, conditie: 'a >= b', ...fields };
+    for (const seed of seeds) {
+      const { a, b } = chooseParameters(exercise, seed);
+      expect(a).toBeGreaterThan(b);
+    }
+  });
+
+  it('counts a draw without finite values as failed, up to the 500 tries', () => {
+    const never = { id: 'e8', parametri: { a: '1..3' }, conditie: 'a > 0', raspuns: '1/(a - a)' };
+    expect(() => chooseParameters(never, 1)).toThrow(
+      'Exercițiul „e8”: condiția „a > 0” nu poate fi îndeplinită cu parametrii dați.',
+    );
+    const noCondition = { id: 'e9', parametri: { a: '1..3' }, raspuns: 'sqrt(-a)' };
+    expect(() => chooseParameters(noCondition, 1)).toThrow(
+      'Exercițiul „e9”: cu parametrii dați, răspunsul nu se poate calcula.',
+    );
+    // Plain texts of other kinds (the lines of a find-the-mistake exercise) are not expressions.
+    expect(chooseParameters({ id: 'e', parametri: { a: '2..2' }, pasi: ['v = d/t', 'v = 5'] }, 1)).toEqual({ a: 2 });
+  });
+
   it('returns the empty map without evaluating the condition when there are no parameters', () => {
     expect(chooseParameters({ id: 'e', conditie: 'necunoscut > 0' }, 1)).toEqual({});
     expect(chooseParameters({ id: 'e', parametri: {}, conditie: '(' }, 1)).toEqual({});

@@ -18,6 +18,32 @@ interface ParameterizedExercise {
   readonly id: string;
   readonly parametri?: unknown;
   readonly conditie?: unknown;
+  // The values a draw must be able to compute: the answer, the givens, the steps' answers and the
+  // typical mistakes (expression texts; other kinds leave them out or hold plain texts).
+  readonly raspuns?: unknown;
+  readonly date?: unknown;
+  readonly pasi?: unknown;
+  readonly greseli?: unknown;
+}
+
+/** The expression texts whose values a draw must give as finite numbers. */
+function computedValues(exercise: ParameterizedExercise): string[] {
+  const texts: string[] = [];
+  if (typeof exercise.raspuns === 'string') texts.push(exercise.raspuns);
+  const members: ReadonlyArray<readonly [unknown, string]> = [
+    [exercise.date, 'valoare'],
+    [exercise.pasi, 'raspuns'],
+    [exercise.greseli, 'raspuns'],
+  ];
+  for (const [list, member] of members) {
+    if (!Array.isArray(list)) continue;
+    for (const item of list) {
+      const text: unknown =
+        item !== null && typeof item === 'object' ? (item as Record<string, unknown>)[member] : undefined;
+      if (typeof text === 'string') texts.push(text);
+    }
+  }
+  return texts;
 }
 
 // "a..b" or "a..b pas p"; bounds and step may use a decimal comma.
@@ -55,20 +81,28 @@ function drawAll(ranges: readonly ParameterRange[], draw: () => number): Params 
 }
 
 /**
- * Draws the exercise's parameters for a seed, retrying until its condition holds. The same seed
- * always gives the same values. Errors in the condition itself reach the caller unchanged.
+ * Draws the exercise's parameters for a seed, retrying until its condition holds and its answer,
+ * givens, steps and typical mistakes all have finite values (v1 = v2 in d/(v1 − v2) would make
+ * every answer right). The same seed always gives the same values. Errors in the condition or in
+ * those expressions themselves reach the caller unchanged.
  */
 export function chooseParameters(exercise: ParameterizedExercise, seed: number): Params {
   const { parametri, conditie } = exercise;
   const declared = parametri !== null && typeof parametri === 'object' ? Object.entries(parametri) : [];
   if (declared.length === 0) return {};
   const ranges = declared.map(([name, value]) => readRange(exercise.id, name, value));
+  const computed = computedValues(exercise);
   const draw = RandomSource(seed);
   for (let tries = 0; tries < MAX_TRIES; tries++) {
     const values = drawAll(ranges, draw);
-    if (conditie === undefined) return values;
-    const verdict = evaluate(conditie as string, values);
-    if (verdict !== 0 && !Number.isNaN(verdict)) return values;
+    if (conditie !== undefined) {
+      const verdict = evaluate(conditie as string, values);
+      if (verdict === 0 || Number.isNaN(verdict)) continue;
+    }
+    if (computed.every((text) => Number.isFinite(evaluate(text, values)))) return values;
+  }
+  if (conditie === undefined) {
+    throw new Error(`Exercițiul „${exercise.id}”: cu parametrii dați, răspunsul nu se poate calcula.`);
   }
   throw new Error(
     `Exercițiul „${exercise.id}”: condiția „${valueAsText(conditie)}” nu poate fi îndeplinită cu parametrii dați.`,

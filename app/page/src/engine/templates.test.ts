@@ -10,6 +10,12 @@ describe('fillTemplates', () => {
     ['v = [[v]] km/h, t = [[ t ]] h', 2, 'v = 72 km/h, t = 1,5 h'],
     ['$d = [[= v*t ]]\\,\\text{km}$', 0, '$d = 108\\,\\text{km}$'],
     ['fără șabloane [v] [[', 2, 'fără șabloane [v] [['],
+    // inside a formula the decimal comma is set as a symbol, not as punctuation
+    ['$t = [[ t ]]\\,\\text{h}$ sau [[ t ]] h', 2, '$t = 1{,}5\\,\\text{h}$ sau 1,5 h'],
+    ['$$d = [[= v/7 ]]$$', 2, '$$d = 10{,}29$$'],
+    ['$$\n[[ -t ]]\n$$ și $[[t]]$', 2, '$$\n-1{,}5\n$$ și $1{,}5$'],
+    ['$v$ = [[ t ]]', 2, '$v$ = 1,5'],
+    ['cost: 5$, [[ t ]]', 2, 'cost: 5$, 1,5'],
   ])('%j with %i decimals becomes %j', (text, decimals, expected) => {
     expect(fillTemplates(text, { v: 72, t: 1.5 }, decimals)).toBe(expected);
   });

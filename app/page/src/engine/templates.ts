@@ -6,9 +6,30 @@ import { formatNumber } from './number-format';
 const TEMPLATE = /\[\[\s*(=?)\s*([^\]]*?)\s*\]\]/g;
 const EXACT_DECIMALS = 10;
 
-/** Replaces every template; evaluation errors are not caught and reach the caller. */
+// The formulas of a text, found as the rich-text renderer finds them: "$$…$$" first, then "$…$" on one line.
+const DISPLAY_MATH = /\$\$[\s\S]+?\$\$/g;
+const INLINE_MATH = /\$[^$\n]+\$/g;
+
+/** [start, end) of every formula in the text. */
+function formulaSpans(text: string): Array<readonly [number, number]> {
+  const spans: Array<readonly [number, number]> = [];
+  const withoutDisplay = text.replace(DISPLAY_MATH, (formula: string, start: number) => {
+    spans.push([start, start + formula.length]);
+    return '\uE000'.repeat(formula.length);
+  });
+  for (const match of withoutDisplay.matchAll(INLINE_MATH)) spans.push([match.index, match.index + match[0].length]);
+  return spans;
+}
+
+/**
+ * Replaces every template; evaluation errors are not caught and reach the caller. Inside a formula
+ * the decimal comma is written "{,}", which TeX sets without the space it puts after punctuation.
+ */
 export function fillTemplates(text: string, params: Params, decimals = 2): string {
-  return text.replace(TEMPLATE, (_template, rounded: string, expression: string) =>
-    formatNumber(evaluate(expression, params), rounded ? decimals : EXACT_DECIMALS),
-  );
+  const formulas = formulaSpans(text);
+  return text.replace(TEMPLATE, (_template, rounded: string, expression: string, offset: number) => {
+    const number = formatNumber(evaluate(expression, params), rounded ? decimals : EXACT_DECIMALS);
+    const inFormula = formulas.some(([start, end]) => offset > start && offset < end);
+    return inFormula ? number.replace(',', '{,}') : number;
+  });
 }
