@@ -2,7 +2,7 @@
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { bench, describe } from 'vitest';
-import type { Incercare } from '../src/access';
+import type { Incercare } from '../src/records';
 import { evaluateAchievements } from '../src/engine/achievements';
 import { computeMastery, olympiadReadiness, selectDailyReview } from '../src/engine/mastery';
 import { RandomSource } from '../src/engine/random';

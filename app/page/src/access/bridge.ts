@@ -1,4 +1,4 @@
-import type { KovraHost } from './types';
+import type { KovraHost } from '../records/index';
 
 declare global {
   interface Window {

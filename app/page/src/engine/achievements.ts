@@ -1,5 +1,5 @@
 // The six achievements and how far the pupil is from each.
-import type { Incercare } from '../access';
+import type { Incercare } from '../records';
 import { DAY_MS, localDay, localNoon, momentTime } from './calendar';
 import { isCleanSuccess, isKnown, isReviewAttempt, type NotionState } from './mastery';
 

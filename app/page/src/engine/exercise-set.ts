@@ -1,5 +1,14 @@
 // Exercise set files: their shape, the checks with messages for course authors, and level order.
-import { parseUnit } from './units';
+import { EXERCISE_KINDS, kindModule, type ExerciseKind, type ExerciseOfKind } from './exercise-kinds';
+import { fieldsOf, isNonBlankText, valueAsText, type Fields } from './exercise-fields';
+
+export { EXERCISE_KINDS, type ExerciseKind } from './exercise-kinds';
+export { valueAsText } from './exercise-fields';
+export type { MultipleChoiceExercise } from './kinds/grila';
+export type { Given, NumericExercise, TypicalMistakeSpec } from './kinds/numeric';
+export type { TrueFalseExercise } from './kinds/adevarat-fals';
+export type { FindMistakeExercise } from './kinds/gaseste-greseala';
+export type { Step, StepByStepExercise } from './kinds/pas-cu-pas';
 
 export const LEVELS = ['usor', 'mediu', 'greu', 'olimpiada'] as const;
 export type Level = (typeof LEVELS)[number];
@@ -11,10 +20,6 @@ export const LEVEL_LABELS: Readonly<Record<Level, string>> = Object.freeze({
   olimpiada: 'olimpiadă',
 });
 
-/** The five kinds, in the order messages list them. */
-export const EXERCISE_KINDS = ['grila', 'numeric', 'adevarat-fals', 'gaseste-greseala', 'pas-cu-pas'] as const;
-export type ExerciseKind = (typeof EXERCISE_KINDS)[number];
-
 /** A chart under the statement; the series use the chart text format. */
 export interface ExerciseChart {
   serii?: string;
@@ -23,9 +28,11 @@ export interface ExerciseChart {
   y?: string;
 }
 
-interface ExerciseCommon {
+/** The members every kind has; each kind's module adds its own. */
+export interface ExerciseCommon {
   id: string;
-  tip: ExerciseKind;
+  /** The kind's name; each kind narrows it to its own. */
+  tip: string;
   nivel: Level;
   notiuni: string[];
   indicii: string[];
@@ -37,73 +44,8 @@ interface ExerciseCommon {
   grafic?: ExerciseChart;
 }
 
-export interface MultipleChoiceExercise extends ExerciseCommon {
-  tip: 'grila';
-  enunt: string;
-  variante: string[];
-  corect: number;
-  /** Option index written in decimal → explanation for that wrong option. */
-  diagnostic?: Record<string, string>;
-}
-
-export interface Given {
-  simbol: string;
-  /** Expression text. */
-  valoare: string;
-  unitate: string;
-}
-
-export interface TypicalMistakeSpec {
-  /** Expression text, in the exercise's unit. */
-  raspuns: string;
-  diagnostic: string;
-}
-
-export interface NumericExercise extends ExerciseCommon {
-  tip: 'numeric';
-  enunt: string;
-  /** Expression text of the expected value. */
-  raspuns: string;
-  /** Unit text; empty for a pure number. */
-  unitate: string;
-  zecimale?: number;
-  date?: Given[];
-  cerut?: { simbol: string };
-  greseli?: TypicalMistakeSpec[];
-}
-
-export interface TrueFalseExercise extends ExerciseCommon {
-  tip: 'adevarat-fals';
-  afirmatie: string;
-  corect: boolean;
-  justificari: string[];
-  justificare: number;
-}
-
-export interface FindMistakeExercise extends ExerciseCommon {
-  tip: 'gaseste-greseala';
-  pasi: string[];
-  pas_gresit: number;
-}
-
-export interface Step {
-  cerinta: string;
-  /** Expression text. */
-  raspuns: string;
-  unitate: string;
-}
-
-export interface StepByStepExercise extends ExerciseCommon {
-  tip: 'pas-cu-pas';
-  pasi: Step[];
-}
-
-export type Exercise =
-  | MultipleChoiceExercise
-  | NumericExercise
-  | TrueFalseExercise
-  | FindMistakeExercise
-  | StepByStepExercise;
+/** An exercise of any kind, told apart by `tip`. */
+export type Exercise = { [K in ExerciseKind]: ExerciseOfKind<K> }[ExerciseKind];
 
 export interface ExerciseSet {
   id: string;
@@ -118,28 +60,6 @@ export class ExerciseFormatError extends Error {
     this.name = 'ExerciseFormatError';
   }
 }
-
-/** A value as quoted in messages: texts as they are, an absent value as "undefined". */
-export function valueAsText(value: unknown): string {
-  if (typeof value === 'string') return value;
-  if (value !== null && typeof value === 'object') return JSON.stringify(value);
-  return String(value);
-}
-
-type Fields = Record<string, unknown>;
-
-const fieldsOf = (value: unknown): Fields =>
-  value !== null && typeof value === 'object' ? (value as Fields) : {};
-
-const isNonBlankText = (value: unknown): value is string => typeof value === 'string' && value.trim() !== '';
-
-const isIndexInto = (value: unknown, list: unknown): boolean =>
-  Array.isArray(list) && Number.isInteger(value) && (value as number) >= 0 && (value as number) < list.length;
-
-const parsesAsUnit = (value: unknown): boolean => typeof value === 'string' && parseUnit(value) !== undefined;
-
-const unitProblem = (unit: unknown, where: string): string =>
-  `unitate necunoscută „${valueAsText(unit)}” ${where}.`;
 
 /** The first problem of one exercise's own members, or nothing. */
 function findProblem(exercise: Fields): string | undefined {
@@ -157,61 +77,7 @@ function findProblem(exercise: Fields): string | undefined {
   }
   if (!isNonBlankText(exercise.rezolvare)) return 'lipsește rezolvarea.';
 
-  switch (tip as ExerciseKind) {
-    case 'grila': {
-      const { variante } = exercise;
-      if (!isNonBlankText(exercise.enunt) || !Array.isArray(variante) || variante.length < 2) {
-        return 'grila are nevoie de enunț și de cel puțin 2 variante.';
-      }
-      if (!isIndexInto(exercise.corect, variante)) {
-        return '„corect” trebuie să fie numărul unei variante (de la 0).';
-      }
-      return undefined;
-    }
-    case 'numeric': {
-      if (!isNonBlankText(exercise.enunt) || !isNonBlankText(exercise.raspuns)) {
-        return 'lipsește enunțul sau răspunsul.';
-      }
-      if (!parsesAsUnit(exercise.unitate)) return unitProblem(exercise.unitate, 'la răspuns');
-      const { date, cerut } = exercise;
-      if (nivel !== 'usor' && (!Array.isArray(date) || date.length === 0 || cerut === undefined || cerut === null)) {
-        return 'la nivelurile mediu, greu și olimpiadă trebuie „date” și „cerut” (Se dă / Se cere).';
-      }
-      for (const given of Array.isArray(date) ? date : []) {
-        const { unitate, simbol } = fieldsOf(given);
-        if (!parsesAsUnit(unitate)) {
-          return unitProblem(unitate, `la datele problemei („${valueAsText(simbol)}”)`);
-        }
-      }
-      return undefined;
-    }
-    case 'adevarat-fals':
-      if (!isNonBlankText(exercise.afirmatie) || typeof exercise.corect !== 'boolean') {
-        return 'lipsește afirmația sau „corect” (true/false).';
-      }
-      if (!isIndexInto(exercise.justificare, exercise.justificari)) {
-        return '„justificare” trebuie să fie numărul unei justificări.';
-      }
-      return undefined;
-    case 'gaseste-greseala': {
-      const { pasi } = exercise;
-      if (!Array.isArray(pasi) || pasi.length < 2 || !isIndexInto(exercise.pas_gresit, pasi)) {
-        return 'trebuie cel puțin 2 pași și „pas_gresit” valid.';
-      }
-      return undefined;
-    }
-    case 'pas-cu-pas': {
-      const { pasi } = exercise;
-      if (!Array.isArray(pasi) || pasi.length === 0) return 'lipsesc pașii.';
-      for (const [index, step] of pasi.entries()) {
-        const { cerinta, raspuns, unitate } = fieldsOf(step);
-        const n = index + 1;
-        if (!isNonBlankText(cerinta) || !isNonBlankText(raspuns)) return `pasul ${n} nu are cerință sau răspuns.`;
-        if (!parsesAsUnit(unitate)) return unitProblem(unitate, `la pasul ${n}`);
-      }
-      return undefined;
-    }
-  }
+  return kindModule(exercise as { tip: ExerciseKind }).findProblem(exercise);
 }
 
 /** Checks one exercise and stops at its first problem. */

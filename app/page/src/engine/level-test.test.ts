@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { Exercise } from '../engine/exercise-set';
-import type { CourseExercise } from '../engine/session';
+import type { Exercise } from './exercise-set';
+import type { CourseExercise } from './session';
 import { evaluateLevelTest, selectLevelTest } from './level-test';
 
 const ex = (setId: string, id: string, nivel: string, notiuni: string[]): CourseExercise => ({

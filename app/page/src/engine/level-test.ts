@@ -1,12 +1,7 @@
 // The level test: one exercise per notion, and what its results say about the pupil.
-import { citeste_lectie, setare_scrie, type Capitol } from '../access';
-import { localDay } from '../engine/calendar';
-import type { Exercise } from '../engine/exercise-set';
-import { parseLesson } from '../engine/lesson';
-import type { CourseExercise, ExerciseResult } from '../engine/session';
-
-export const LEVEL_TEST_SETTING = 'test_nivel';
-export const LEVEL_TEST_SKIPPED_SETTING = 'test_nivel_sarit';
+import type { Exercise } from './exercise-set';
+import type { Lesson } from './lesson';
+import type { CourseExercise, ExerciseResult } from './session';
 
 export interface LevelTestResult {
   zi: string;
@@ -69,31 +64,16 @@ export function evaluateLevelTest(
   };
 }
 
-/** Every lesson in course order with the notions of the sets its exercise blocks name. */
-export async function loadCourseLessons(
-  chapters: readonly Capitol[],
+/** A lesson with the notions trained by the sets its exercise blocks name. */
+export function lessonNotions(
+  capitol: string,
+  lectie: { fisier: string; titlu: string },
+  parsed: Lesson,
   exercises: readonly CourseExercise[],
-): Promise<CourseLesson[]> {
-  const lessons: CourseLesson[] = [];
-  for (const chapter of chapters) {
-    for (const lectie of chapter.lectii) {
-      const parsed = parseLesson(await citeste_lectie(chapter.id, lectie.fisier));
-      const setIds = new Set(
-        parsed.blocuri
-          .filter((b) => b.tip === 'exercitii' && b.atribute.id)
-          .map((b) => `${chapter.id}/${b.atribute.id}`),
-      );
-      const notiuni = [...new Set(exercises.filter((e) => setIds.has(e.setId)).flatMap((e) => e.ex.notiuni))];
-      lessons.push({ capitol: chapter.id, fisier: lectie.fisier, titlu: lectie.titlu, notiuni });
-    }
-  }
-  return lessons;
-}
-
-export async function saveLevelTestResult(result: LevelTestResult): Promise<void> {
-  await setare_scrie(LEVEL_TEST_SETTING, JSON.stringify(result));
-}
-
-export function todayText(now: number = Date.now()): string {
-  return localDay(now);
+): CourseLesson {
+  const setIds = new Set(
+    parsed.blocuri.filter((b) => b.tip === 'exercitii' && b.atribute.id).map((b) => `${capitol}/${b.atribute.id}`),
+  );
+  const notiuni = [...new Set(exercises.filter((e) => setIds.has(e.setId)).flatMap((e) => e.ex.notiuni))];
+  return { capitol, fisier: lectie.fisier, titlu: lectie.titlu, notiuni };
 }

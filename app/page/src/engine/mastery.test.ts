@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Incercare, Notiune } from '../access';
+import type { Incercare, Notiune } from '../records';
 import { localDay } from './calendar';
 import type { Exercise } from './exercise-set';
 import {

@@ -1,6 +1,6 @@
 // Mastery stage, review schedule and statistics of every notion, derived from all
 // stored attempts; the daily review, its exercises and the olympiad readiness.
-import type { Incercare, Notiune } from '../access';
+import type { Incercare, Notiune } from '../records';
 import { addCalendarDays, localDay, momentTime } from './calendar';
 import { MISTAKE_CATEGORIES, mistakeCategory, type MistakeCategory } from './mistakes';
 import { RandomSource } from './random';

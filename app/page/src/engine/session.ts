@@ -1,6 +1,6 @@
 // Rules of one exercise on screen (hints, solution, result), of the attempts sent to the
 // host, of a set's progress, and of moving through a session.
-import type { Incercare, Unstamped } from '../access';
+import type { Incercare, Unstamped } from '../records';
 import type { Exercise } from './exercise-set';
 
 export type Phase = 'date' | 'raspuns' | 'rezolvare' | 'terminat';

@@ -1,6 +1,6 @@
 // Shared fixtures for the engine's tests.
 import { afterAll } from 'vitest';
-import type { Incercare } from '../access';
+import type { Incercare } from '../records';
 
 /**
  * Runs the calling test file in a time zone (Node applies a TZ change at once) and puts

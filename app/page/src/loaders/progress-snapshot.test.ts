@@ -42,7 +42,7 @@ vi.mock('../access', () => ({
 }));
 
 const { loadProgressSnapshot } = await import('./progress-snapshot');
-const { grilaExercise, makeAttempt, useTimeZone } = await import('./test-support');
+const { grilaExercise, makeAttempt, useTimeZone } = await import('../engine/test-support');
 
 useTimeZone('Europe/Bucharest');
 

@@ -8,8 +8,8 @@ import {
   type Capitol,
   type Incercare,
 } from '../access';
-import { evaluateAchievements, type Achievement } from './achievements';
-import { daySeed, localDay } from './calendar';
+import { evaluateAchievements, type Achievement } from '../engine/achievements';
+import { daySeed, localDay } from '../engine/calendar';
 import {
   DAILY_REVIEW_SIZE,
   computeMastery,
@@ -18,9 +18,9 @@ import {
   selectDailyReview,
   type DailyReview,
   type NotionState,
-} from './mastery';
+} from '../engine/mastery';
 import { REVIEW_DONE_SETTING, loadCourseExercises } from './session-loaders';
-import type { CourseExercise } from './session';
+import type { CourseExercise } from '../engine/session';
 
 export interface SnapshotAchievement extends Achievement {
   /** When it was first unlocked (UTC text), or null while still locked. */

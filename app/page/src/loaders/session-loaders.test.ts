@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Capitol, Incercare } from '../access';
-import type { CourseExercise } from './session';
+import type { CourseExercise } from '../engine/session';
 
 // A fake host: set files by "chapter/set", attempts in stored order, set lists by chapter.
 const host = vi.hoisted(() => ({
@@ -34,9 +34,9 @@ vi.mock('../access', () => ({
   },
 }));
 
-const { grilaExercise, makeAttempt } = await import('./test-support');
+const { grilaExercise, makeAttempt } = await import('../engine/test-support');
 const loaders = await import('./session-loaders');
-const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone, saveLevelTestResult } = loaders;
+const { loadCourseExercises, loadSession, loadSetSession, recordReviewDone } = loaders;
 
 const exercise = grilaExercise;
 
@@ -163,19 +163,5 @@ describe('recordReviewDone', () => {
     expect(host.settings.get('recapitulare_facuta')).toBe('2026-01-05');
     host.failWrites = true;
     await expect(recordReviewDone()).resolves.toBeUndefined();
-  });
-});
-
-describe('saveLevelTestResult', () => {
-  it('writes once per session id, and again after a failed write', async () => {
-    host.failWrites = true;
-    await expect(saveLevelTestResult('test-nivel/1', '{"a":1}')).rejects.toBe('disc plin');
-    host.failWrites = false;
-    await Promise.all([saveLevelTestResult('test-nivel/1', '{"a":2}'), saveLevelTestResult('test-nivel/1', '{"a":3}')]);
-    await saveLevelTestResult('test-nivel/1', '{"a":4}');
-    expect(host.settings.get('test_nivel')).toBe('{"a":2}');
-    expect(host.calls.filter((c) => c === 'setare_scrie test_nivel')).toHaveLength(2);
-    await saveLevelTestResult('test-nivel/2', '{"b":1}');
-    expect(host.settings.get('test_nivel')).toBe('{"b":1}');
   });
 });

@@ -1,18 +1,14 @@
 // Building exercise sessions and the course's exercise list from the host's files and attempts.
 import { citeste_exercitii, incercari_set, lista_seturi, setare_scrie, type Capitol } from '../access';
-import { localDay } from './calendar';
-import { ExerciseFormatError, orderByLevel, parseExerciseSet } from './exercise-set';
-import type { ExerciseRequest } from './exercise-mode';
-import { resultsFromAttempts, type CourseExercise, type ExerciseResult, type ExerciseSession } from './session';
+import { localDay } from '../engine/calendar';
+import { ExerciseFormatError, orderByLevel, parseExerciseSet } from '../engine/exercise-set';
+import type { ExerciseRequest } from '../engine/exercise-mode';
+import { resultsFromAttempts, type CourseExercise, type ExerciseResult, type ExerciseSession } from '../engine/session';
 
 export const LEVEL_TEST_SET_PREFIX = 'test-nivel/';
 export const LEVEL_TEST_TITLE = 'Test de nivel';
 export const REVIEW_TITLE = 'Recapitularea de azi';
 export const REVIEW_DONE_SETTING = 'recapitulare_facuta';
-export const LEVEL_TEST_SETTING = 'test_nivel';
-
-export const attemptSaveFailed = (error: string) => `Încercarea nu s-a putut salva: ${error}`;
-export const levelTestSaveFailed = (error: string) => `Rezultatul testului nu s-a putut salva: ${error}`;
 
 /** Only the results of exercises the session actually holds (a set file may have lost some). */
 function resultsFor(
@@ -105,21 +101,4 @@ export async function recordReviewDone(now: number = Date.now()): Promise<void> 
   } catch {
     // ignored on purpose
   }
-}
-
-const levelTestWrites = new Map<string, Promise<void>>();
-
-/**
- * Stores a level test's result once per session id, however often its completion is
- * re-evaluated; a failed write may be tried again.
- */
-export function saveLevelTestResult(setId: string, valoare: string): Promise<void> {
-  const existing = levelTestWrites.get(setId);
-  if (existing) return existing;
-  const write = setare_scrie(LEVEL_TEST_SETTING, valoare).catch((error: unknown) => {
-    levelTestWrites.delete(setId);
-    throw error;
-  });
-  levelTestWrites.set(setId, write);
-  return write;
 }

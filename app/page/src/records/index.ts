@@ -92,5 +92,6 @@ export interface CheiStare {
 
 /** The bridge object the desktop shell puts on the page before its scripts run. */
 export interface KovraHost {
-  invoke(cmd: string, args: Record<string, unknown>): Promise<unknown>;
+  /** Resolves with the result's JSON text; rejects with the host's failure text. */
+  invoke(cmd: string, args: Record<string, unknown>): Promise<string>;
 }

@@ -78,7 +78,7 @@ export async function planFor(page: Page, index: number): Promise<Plan> {
   // Passed as text: the test runner would otherwise rewrite the dynamic imports.
   return (await page.evaluate(`(async () => {
     const mode = await import('/src/engine/exercise-mode.ts');
-    const loaders = await import('/src/engine/session-loaders.ts');
+    const loaders = await import('/src/loaders/session-loaders.ts');
     const { chooseParameters } = await import('/src/engine/parameters.ts');
     const { evaluate } = await import('/src/engine/expressions.ts');
     const request = mode.exerciseMode().deschis;

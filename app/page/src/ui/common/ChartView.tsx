@@ -1,6 +1,6 @@
 // A data chart drawn from its series text; a click opens it in the figure viewer.
 import { For, Match, Show, Switch, createMemo } from 'solid-js';
-import { layoutSeriesChart, parseSeries, type Segment } from '../engine/charts';
+import { layoutSeriesChart, parseSeries, type Segment } from '../../engine/charts';
 import { ErrorBox } from './ErrorBox';
 import { FigureNumber } from './FigureView';
 import { openFigure } from './figure-viewer-state';

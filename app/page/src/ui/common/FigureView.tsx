@@ -1,6 +1,6 @@
 // A lesson image with its numbered caption; a click opens it in the figure viewer.
 import { Match, Show, Switch, createResource } from 'solid-js';
-import { citeste_imagine, failureText } from '../access';
+import { citeste_imagine, failureText } from '../../access';
 import { ErrorBox } from './ErrorBox';
 import { openFigure } from './figure-viewer-state';
 

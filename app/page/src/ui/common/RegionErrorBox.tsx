@@ -1,6 +1,6 @@
 // One region of the page that fails alone: a rendering error replaces only this region.
 import { ErrorBoundary, type JSX } from 'solid-js';
-import { failureText } from '../access';
+import { failureText } from '../../access';
 
 export const REGION_ERROR_TEXT = 'A apărut o eroare în această parte a aplicației; restul funcționează în continuare.';
 

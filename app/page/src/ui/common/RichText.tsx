@@ -1,5 +1,5 @@
 // Course and exercise texts rendered to sanitised HTML (formulas, Markdown).
-import { renderRichText } from '../engine/rich-text';
+import { renderRichText } from '../../engine/rich-text';
 
 /** Drops one paragraph wrapped around the whole text, so it can sit inside a line or a button. */
 export function unwrapParagraph(html: string): string {

@@ -1,7 +1,7 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { createSignal } from 'solid-js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { GLOBAL_ERROR_ID, installGlobalErrorBox } from './global-error-box';
+import { GLOBAL_ERROR_ID, installGlobalErrorBox } from '../shell/global-error-box';
 import { REGION_ERROR_TEXT, RegionErrorBox } from './RegionErrorBox';
 
 afterEach(cleanup);

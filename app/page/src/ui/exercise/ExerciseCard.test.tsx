@@ -1,15 +1,15 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import * as access from '../access';
-import type { Incercare } from '../access';
-import type { Exercise } from '../engine/exercise-set';
+import * as access from '../../access';
+import type { Incercare } from '../../access';
+import type { Exercise } from '../../engine/exercise-set';
 import { ExerciseCard } from './ExerciseCard';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   return { ...actual, salveaza_incercare: vi.fn(actual.salveaza_incercare) };
 });
 

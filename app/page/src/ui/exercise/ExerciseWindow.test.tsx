@@ -1,18 +1,18 @@
 import { cleanup, fireEvent, render, screen, waitFor } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { localDay } from '../engine/calendar';
-import { closeExercises, exerciseMode, openReview, openSet, openTest } from '../engine/exercise-mode';
-import type { Exercise } from '../engine/exercise-set';
+import { localDay } from '../../engine/calendar';
+import { closeExercises, exerciseMode, openReview, openSet, openTest } from '../../engine/exercise-mode';
+import type { Exercise } from '../../engine/exercise-set';
 import { ExerciseWindow } from './ExerciseWindow';
-import { CHAPTERS, choiceExercise, passedAttempt, setText, storeAttempts } from './test-fixtures';
+import { CHAPTERS, choiceExercise, passedAttempt, setText, storeAttempts } from '../test-fixtures';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
 const files = vi.hoisted(() => new Map<string, string>());
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   const read = async (path: string) => {
     const text = files.get(path);
     if (text === undefined) throw `${path}: No such file or directory`;

@@ -1,7 +1,7 @@
 // The full-window exercise view of a set, the daily review or the level test.
 import { Match, Show, Switch, createEffect, createSignal, on, onCleanup } from 'solid-js';
-import { failureText, lista_capitole, setare_citeste, setare_scrie } from '../access';
-import { closeExercises, exerciseMode } from '../engine/exercise-mode';
+import { failureText, setare_citeste, setare_scrie } from '../../access';
+import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import {
   neededToPass,
   nextIndex,
@@ -12,14 +12,14 @@ import {
   setProgress,
   type ExerciseResult,
   type ExerciseSession,
-} from '../engine/session';
-import { loadCourseExercises, loadSession, recordReviewDone } from '../engine/session-loaders';
-import { ErrorBox } from './ErrorBox';
+} from '../../engine/session';
+import { finishLevelTest } from '../../loaders/level-test';
+import { loadSession, recordReviewDone } from '../../loaders/session-loaders';
+import { ErrorBox } from '../common/ErrorBox';
 import { ExerciseCard } from './ExerciseCard';
-import { Icon } from './Icon';
-import { PLACEHOLDER_TEXT } from './LessonBlockView';
+import { Icon } from '../common/Icon';
+import { PLACEHOLDER_TEXT } from '../lesson/LessonBlockView';
 import { SetProgressBar } from './SetProgressBar';
-import { evaluateLevelTest, loadCourseLessons, saveLevelTestResult, todayText } from './level-test';
 
 export const BOARD_SETTING = 'tabla_vizibila';
 
@@ -106,16 +106,9 @@ export function ExerciseWindow(props: { zoom: number }) {
 
   const finishTest = async (finished: ExerciseSession) => {
     setTestSaved('salveaza');
-    try {
-      const chapters = await lista_capitole();
-      const lessons = await loadCourseLessons(chapters, await loadCourseExercises(chapters));
-      await saveLevelTestResult(evaluateLevelTest(finished.exercitii, finished.rezultate, lessons, todayText()));
-      setTestSaved('gata');
-      setTestError(null);
-    } catch (error) {
-      setTestSaved('nu');
-      setTestError(`Rezultatul testului nu s-a putut salva: ${failureText(error)}`);
-    }
+    const failure = await finishLevelTest(finished);
+    setTestSaved(failure === null ? 'gata' : 'nu');
+    setTestError(failure);
   };
 
   // Completion effects of a review or a test, once per session.

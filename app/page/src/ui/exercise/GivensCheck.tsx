@@ -1,7 +1,7 @@
 // "Se dă / Se cere": the pupil copies the data of the problem before answering.
 import { For, Show, createSignal } from 'solid-js';
-import { checkNumeric, type Verdict } from '../engine/checking';
-import { Icon } from './Icon';
+import { checkNumeric, type Verdict } from '../../engine/checking';
+import { Icon } from '../common/Icon';
 
 export interface GivenValue {
   simbol: string;

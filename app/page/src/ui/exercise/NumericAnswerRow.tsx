@@ -1,6 +1,6 @@
 // A value field, a unit field and "Verifică"; Enter in either field submits.
 import { Show, createSignal } from 'solid-js';
-import { Icon } from './Icon';
+import { Icon } from '../common/Icon';
 import { VerdictMark, diagnosticOf, type ShownVerdict } from './VerdictMark';
 
 export interface NumericAnswerRowProps {

@@ -1,7 +1,7 @@
 // One segment per exercise, coloured by its result, with the completion mark at 80 %.
 import { For } from 'solid-js';
-import type { Exercise } from '../engine/exercise-set';
-import { setProgress, type ExerciseResult } from '../engine/session';
+import type { Exercise } from '../../engine/exercise-set';
+import { setProgress, type ExerciseResult } from '../../engine/session';
 
 export interface SetProgressBarProps {
   exercitii: readonly Pick<Exercise, 'id'>[];

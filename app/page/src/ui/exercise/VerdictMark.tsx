@@ -1,7 +1,7 @@
 // The verdict of an answer, announced to assistive technology.
 import { Match, Switch } from 'solid-js';
-import type { Verdict } from '../engine/checking';
-import { Icon } from './Icon';
+import type { Verdict } from '../../engine/checking';
+import { Icon } from '../common/Icon';
 
 /** Either a judged verdict or a prompt such as "Alege un răspuns." shown the same neutral way. */
 export type ShownVerdict = Verdict | null | undefined;

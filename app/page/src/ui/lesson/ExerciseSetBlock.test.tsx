@@ -1,15 +1,15 @@
 import { cleanup, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ExerciseSetBlock } from './ExerciseSetBlock';
-import { passedAttempt, setText, storeAttempts } from './test-fixtures';
+import { passedAttempt, setText, storeAttempts } from '../test-fixtures';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
 const files = vi.hoisted(() => new Map<string, string>());
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   return {
     ...actual,
     citeste_exercitii: vi.fn(async (capitol: string, id: string) => {

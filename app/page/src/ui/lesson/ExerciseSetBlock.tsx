@@ -1,12 +1,12 @@
 // A lesson's exercise set: its progress and the button that opens the exercise window.
 import { Match, Switch, createResource } from 'solid-js';
-import { failureText } from '../access';
-import { exerciseMode, openSet } from '../engine/exercise-mode';
-import { neededToPass, setProgress } from '../engine/session';
-import { loadSetSession } from '../engine/session-loaders';
-import { ErrorBox } from './ErrorBox';
-import { Icon } from './Icon';
-import { SetProgressBar } from './SetProgressBar';
+import { failureText } from '../../access';
+import { exerciseMode, openSet } from '../../engine/exercise-mode';
+import { neededToPass, setProgress } from '../../engine/session';
+import { loadSetSession } from '../../loaders/session-loaders';
+import { ErrorBox } from '../common/ErrorBox';
+import { Icon } from '../common/Icon';
+import { SetProgressBar } from '../exercise/SetProgressBar';
 
 export function ExerciseSetBlock(props: { capitol: string; id: string }) {
   const [session] = createResource(

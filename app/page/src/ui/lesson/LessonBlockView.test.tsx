@@ -1,15 +1,15 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { parseLesson } from '../engine/lesson';
+import { parseLesson } from '../../engine/lesson';
 import { LessonBlockView, PLACEHOLDER_TEXT } from './LessonBlockView';
-import { figureViewerState } from './figure-viewer-state';
+import { figureViewerState } from '../common/figure-viewer-state';
 import { figureNumbers, isNewLesson, lessonProse } from './LessonPage';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   return {
     ...actual,
     citeste_imagine: vi.fn(async (_capitol: string, nume: string) => {

@@ -1,12 +1,12 @@
 // One block of a lesson: text, a labelled box, a figure, a chart, a clip or an exercise set.
 import { Dynamic } from 'solid-js/web';
 import { Match, Show, Switch } from 'solid-js';
-import { BLOCK_LABELS, MARGIN_KINDS, type BlockKind, type LessonBlock } from '../engine/lesson';
-import { ChartView } from './ChartView';
+import { BLOCK_LABELS, MARGIN_KINDS, type BlockKind, type LessonBlock } from '../../engine/lesson';
+import { ChartView } from '../common/ChartView';
 import { ExerciseSetBlock } from './ExerciseSetBlock';
-import { FigureView } from './FigureView';
-import { Icon, type IconName } from './Icon';
-import { RichText } from './RichText';
+import { FigureView } from '../common/FigureView';
+import { Icon, type IconName } from '../common/Icon';
+import { RichText } from '../common/RichText';
 import { GAMES } from './games';
 
 export const PLACEHOLDER_TEXT = 'Apare în etapa următoare a aplicației.';

@@ -1,17 +1,17 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { closeExercises, exerciseMode } from '../engine/exercise-mode';
+import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import { LessonPage } from './LessonPage';
-import { teacherContext } from './teacher-context';
-import { CHAPTERS, passedAttempt, setText, storeAttempts } from './test-fixtures';
+import { teacherContext } from '../teacher/teacher-context';
+import { CHAPTERS, passedAttempt, setText, storeAttempts } from '../test-fixtures';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
 const lessons = vi.hoisted(() => new Map<string, string>());
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   return {
     ...actual,
     lista_capitole: vi.fn(async () => CHAPTERS),

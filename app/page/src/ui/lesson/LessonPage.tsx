@@ -1,13 +1,13 @@
 // One lesson: its header, the level-test invitation, the review gate or its blocks.
 import { For, Match, Show, Switch, createEffect, createResource, onCleanup } from 'solid-js';
-import { citeste_lectie, failureText } from '../access';
-import { exerciseMode, openReview } from '../engine/exercise-mode';
-import { parseLesson, type Lesson, type LessonBlock } from '../engine/lesson';
-import { loadProgressSnapshot, type ProgressSnapshot } from '../engine/progress-snapshot';
-import { ErrorBox } from './ErrorBox';
+import { citeste_lectie, failureText } from '../../access';
+import { exerciseMode, openReview } from '../../engine/exercise-mode';
+import { parseLesson, type Lesson, type LessonBlock } from '../../engine/lesson';
+import { loadProgressSnapshot, type ProgressSnapshot } from '../../loaders/progress-snapshot';
+import { ErrorBox } from '../common/ErrorBox';
 import { LessonBlockView } from './LessonBlockView';
-import { LevelTestCard } from './LevelTestCard';
-import { setLessonContext } from './teacher-context';
+import { LevelTestCard } from '../progress/LevelTestCard';
+import { setLessonContext } from '../teacher/teacher-context';
 
 export interface LessonPageProps {
   capitol: string;

@@ -1,14 +1,14 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { lessonJumpRequest } from './lesson-jump';
+import { lessonJumpRequest } from '../shell/lesson-jump';
 import { LevelTestCard } from './LevelTestCard';
-import { CHAPTERS } from './test-fixtures';
+import { CHAPTERS } from '../test-fixtures';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   return { ...actual, lista_capitole: vi.fn(async () => CHAPTERS) };
 });
 

@@ -1,27 +1,11 @@
 // The level test's invitation or its stored result.
 import { Match, Show, Switch, createResource, createSignal } from 'solid-js';
-import { failureText, lista_capitole, setare_citeste, setare_scrie, type Capitol } from '../access';
-import { exerciseMode, openTest } from '../engine/exercise-mode';
-import { loadCourseExercises } from '../engine/session-loaders';
-import { ErrorBox } from './ErrorBox';
-import { Icon } from './Icon';
-import { openLesson } from './lesson-jump';
-import { LEVEL_TEST_SETTING, LEVEL_TEST_SKIPPED_SETTING, selectLevelTest, type LevelTestResult } from './level-test';
-
-interface CardData {
-  rezultat: LevelTestResult | null;
-  sarit: boolean;
-  capitole: Capitol[];
-}
-
-async function loadCard(): Promise<CardData> {
-  const [stored, skipped, capitole] = await Promise.all([
-    setare_citeste(LEVEL_TEST_SETTING),
-    setare_citeste(LEVEL_TEST_SKIPPED_SETTING),
-    lista_capitole(),
-  ]);
-  return { rezultat: stored ? (JSON.parse(stored) as LevelTestResult) : null, sarit: skipped === '1', capitole };
-}
+import { failureText, type Capitol } from '../../access';
+import { exerciseMode } from '../../engine/exercise-mode';
+import { loadLevelTestCard, skipLevelTest, startLevelTest } from '../../loaders/level-test';
+import { ErrorBox } from '../common/ErrorBox';
+import { Icon } from '../common/Icon';
+import { openLesson } from '../shell/lesson-jump';
 
 /** Notion ids as their names across all chapters (the id itself when unknown), joined. */
 export function notionNames(ids: readonly string[], capitole: readonly Capitol[]): string {
@@ -35,13 +19,8 @@ export function shortTitle(titlu: string): string {
   return stop < 0 ? titlu : titlu.slice(0, stop);
 }
 
-export async function startLevelTest(capitole: readonly Capitol[]): Promise<void> {
-  const notions = capitole.flatMap((c) => c.notiuni.map((n) => n.id));
-  openTest(selectLevelTest(notions, await loadCourseExercises(capitole)));
-}
-
 export function LevelTestCard(props: { compact?: boolean }) {
-  const [data] = createResource(() => exerciseMode().versiune, loadCard);
+  const [data] = createResource(() => exerciseMode().versiune, loadLevelTestCard);
   const [skippedNow, setSkippedNow] = createSignal(false);
   const [startError, setStartError] = createSignal<string | null>(null);
   const [busy, setBusy] = createSignal(false);
@@ -59,7 +38,7 @@ export function LevelTestCard(props: { compact?: boolean }) {
   };
   const skip = () => {
     setSkippedNow(true);
-    setare_scrie(LEVEL_TEST_SKIPPED_SETTING, '1').catch(() => undefined);
+    skipLevelTest();
   };
   const loaded = () => (data.state === 'ready' ? data() : undefined);
   const showInvitation = () => {

@@ -1,15 +1,15 @@
 import { cleanup, fireEvent, render, screen, waitFor } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import * as access from '../access';
+import * as access from '../../access';
 import { AppShell } from './AppShell';
 import { openLesson } from './lesson-jump';
-import { CHAPTERS } from './test-fixtures';
+import { CHAPTERS } from '../test-fixtures';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
 
-vi.mock('../access', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../access')>();
+vi.mock('../../access', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../../access')>();
   return {
     ...actual,
     lista_capitole: vi.fn(async () => CHAPTERS),

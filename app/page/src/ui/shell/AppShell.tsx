@@ -1,13 +1,13 @@
 // The page's root: contents menu, main screen with text zoom and magnifier, and the overlays.
 import { Match, Show, Switch, createEffect, createMemo, createSignal, on, onCleanup, onMount } from 'solid-js';
-import { failureText, lista_capitole, setare_citeste, setare_scrie, type Capitol } from '../access';
-import { closeExercises, exerciseMode } from '../engine/exercise-mode';
+import { failureText, lista_capitole, setare_citeste, setare_scrie, type Capitol } from '../../access';
+import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import { ContentsMenu } from './ContentsMenu';
-import { ErrorBox } from './ErrorBox';
-import { ExerciseWindow } from './ExerciseWindow';
-import { LessonPage } from './LessonPage';
+import { ErrorBox } from '../common/ErrorBox';
+import { ExerciseWindow } from '../exercise/ExerciseWindow';
+import { LessonPage } from '../lesson/LessonPage';
 import { OtherScreenView } from './OtherScreenView';
-import { RegionErrorBox } from './RegionErrorBox';
+import { RegionErrorBox } from '../common/RegionErrorBox';
 import { clearLessonJump, lessonJumpRequest } from './lesson-jump';
 import { transformOf } from './magnifier';
 import { screenFromAddress, type OtherScreen, type ScreenState } from './screen-state';

@@ -1,7 +1,7 @@
 // The table of contents: grades, chapters and their lessons, and the five screen buttons.
 import { For, Show } from 'solid-js';
-import type { Capitol } from '../access';
-import { Icon, type IconName } from './Icon';
+import type { Capitol } from '../../access';
+import { Icon, type IconName } from '../common/Icon';
 import type { LessonRef } from './lesson-jump';
 import type { OtherScreen } from './screen-state';
 

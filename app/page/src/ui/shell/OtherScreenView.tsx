@@ -1,7 +1,7 @@
 // Screens whose content arrives later show their heading; progress already shows the level test.
 import { Show } from 'solid-js';
 import { SCREEN_BUTTONS } from './ContentsMenu';
-import { LevelTestCard } from './LevelTestCard';
+import { LevelTestCard } from '../progress/LevelTestCard';
 import type { OtherScreen } from './screen-state';
 
 export function OtherScreenView(props: { ecran: OtherScreen }) {

@@ -1,0 +1,72 @@
+// Numeric answer: a value with its unit, judged against an expression of the parameters, with
+// the givens ("Se dă / Se cere") entered first above the easy level.
+import { checkNumeric, typicalMistakes } from '../checking';
+import type { ExerciseCommon } from '../exercise-set';
+import { fieldsOf, isNonBlankText, parsesAsUnit, unitProblem, valueAsText } from '../exercise-fields';
+import { evaluate } from '../expressions';
+import { numericAnswerText } from '../session';
+import type { ExerciseKindModule } from './kind';
+
+export interface Given {
+  simbol: string;
+  /** Expression text. */
+  valoare: string;
+  unitate: string;
+}
+
+export interface TypicalMistakeSpec {
+  /** Expression text, in the exercise's unit. */
+  raspuns: string;
+  diagnostic: string;
+}
+
+export interface NumericExercise extends ExerciseCommon {
+  tip: 'numeric';
+  enunt: string;
+  /** Expression text of the expected value. */
+  raspuns: string;
+  /** Unit text; empty for a pure number. */
+  unitate: string;
+  zecimale?: number;
+  date?: Given[];
+  cerut?: { simbol: string };
+  greseli?: TypicalMistakeSpec[];
+}
+
+/** A value and a unit as the pupil typed them. */
+export interface NumericAnswer {
+  valoare: string;
+  unitate: string;
+}
+
+export const numeric: ExerciseKindModule<NumericExercise, NumericAnswer> = {
+  findProblem(exercise) {
+    if (!isNonBlankText(exercise.enunt) || !isNonBlankText(exercise.raspuns)) {
+      return 'lipsește enunțul sau răspunsul.';
+    }
+    if (!parsesAsUnit(exercise.unitate)) return unitProblem(exercise.unitate, 'la răspuns');
+    const { date, cerut, nivel } = exercise;
+    if (nivel !== 'usor' && (!Array.isArray(date) || date.length === 0 || cerut === undefined || cerut === null)) {
+      return 'la nivelurile mediu, greu și olimpiadă trebuie „date” și „cerut” (Se dă / Se cere).';
+    }
+    for (const given of Array.isArray(date) ? date : []) {
+      const { unitate, simbol } = fieldsOf(given);
+      if (!parsesAsUnit(unitate)) {
+        return unitProblem(unitate, `la datele problemei („${valueAsText(simbol)}”)`);
+      }
+    }
+    return undefined;
+  },
+  statement: (exercise) => exercise.enunt,
+  judge(exercise, { valoare, unitate }, { params }) {
+    const expected = evaluate(exercise.raspuns, params);
+    return {
+      verdict: checkNumeric(expected, exercise.unitate, valoare, unitate, typicalMistakes(exercise, params)),
+      raspuns: numericAnswerText(valoare, unitate),
+      intermediate: false,
+    };
+  },
+  teacherLine: (exercise, fill) => (exercise.grafic?.serii ? `Grafic: ${fill(exercise.grafic.serii)}` : null),
+  answerText: (exercise, params) => `${evaluate(exercise.raspuns, params)} ${exercise.unitate}`.trim(),
+  finalValues: (exercise, params) => [evaluate(exercise.raspuns, params)],
+};

@@ -1,0 +1,63 @@
+// Pieces the kinds' widgets share: a list of options to pick from, "Verifică", the prompt line.
+import { Index, Show } from 'solid-js';
+import { optionLetter } from '../../../engine/session';
+import { Icon } from '../../common/Icon';
+import { RichText } from '../../common/RichText';
+import { VerdictMark, diagnosticOf, type ShownVerdict } from '../VerdictMark';
+
+export function OptionList(props: {
+  items: readonly string[];
+  lettered: boolean;
+  disabled: boolean;
+  chosen: number | null;
+  verdict: ShownVerdict;
+  fill: (text: string) => string;
+  onChoose: (index: number) => void;
+}) {
+  return (
+    <ul class="variante">
+      <Index each={props.items}>
+        {(item, index) => (
+          <li>
+            <button
+              type="button"
+              class="varianta"
+              classList={{ aleasa: props.chosen === index }}
+              aria-pressed={props.chosen === index}
+              disabled={props.disabled}
+              onClick={() => props.onChoose(index)}
+            >
+              <Show when={props.lettered}>
+                <span class="litera">{optionLetter(index)})</span>{' '}
+              </Show>
+              <RichText text={props.fill(item())} inline />
+            </button>
+            <Show when={props.chosen === index && props.verdict?.stare !== 'invalid'}>
+              <VerdictMark verdict={props.verdict} />
+              <Show when={diagnosticOf(props.verdict)}>{(text) => <p class="diagnostic">{text()}</p>}</Show>
+            </Show>
+          </li>
+        )}
+      </Index>
+    </ul>
+  );
+}
+
+export function CheckButton(props: { blocat: boolean; onClick: () => void }) {
+  return (
+    <Show when={!props.blocat}>
+      <button type="button" class="buton primar" onClick={() => props.onClick()}>
+        <Icon name="bifa" /> Verifică
+      </button>
+    </Show>
+  );
+}
+
+/** A prompt such as "Alege un răspuns." under the widget. */
+export function PromptMark(props: { verdict: ShownVerdict }) {
+  return (
+    <Show when={props.verdict?.stare === 'invalid'}>
+      <VerdictMark verdict={props.verdict} />
+    </Show>
+  );
+}

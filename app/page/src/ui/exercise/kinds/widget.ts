@@ -1,0 +1,23 @@
+// What the exercise card gives the widget of each kind.
+import type { AnswerOfKind, ExerciseKind, ExerciseOfKind } from '../../../engine/exercise-kinds';
+import type { Params } from '../../../engine/expressions';
+import type { Fill } from '../../../engine/kinds/kind';
+import type { Phase } from '../../../engine/session';
+import type { ShownVerdict } from '../VerdictMark';
+
+export interface KindWidgetProps<K extends ExerciseKind> {
+  exercitiu: ExerciseOfKind<K>;
+  parametri: Params;
+  fill: Fill;
+  faza: Phase;
+  /** Right intermediate answers so far: the step reached. */
+  pas: number;
+  /** The exercise is over or its solution is open: no more answers. */
+  blocat: boolean;
+  verdict: ShownVerdict;
+  onAnswer: (answer: AnswerOfKind<K>) => void;
+  /** The pupil changed the answer: the verdict shown so far goes away. */
+  onChange: () => void;
+  /** The givens ("Se dă / Se cere") were entered right. */
+  onGivensDone: () => void;
+}
