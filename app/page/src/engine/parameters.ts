@@ -6,7 +6,7 @@ import { RandomSource } from './random';
 
 export const MAX_TRIES = 500;
 
-interface ParameterRange {
+export interface ParameterRange {
   readonly name: string;
   readonly low: number;
   readonly step: number;
@@ -55,7 +55,7 @@ const readDecimal = (text: string): number => Number(text.replace(',', '.'));
  * Reads one range text. A zero step or bounds in the wrong order would draw nothing sensible, so
  * they are refused with a message naming the parameter rather than producing values outside the range.
  */
-function readRange(exerciseId: string, name: string, value: unknown): ParameterRange {
+export function readRange(exerciseId: string, name: string, value: unknown): ParameterRange {
   const refuse = (problem: string) => new Error(`Exercițiul „${exerciseId}”: parametrul „${name}” ${problem}`);
   const match = typeof value === 'string' ? RANGE.exec(value) : null;
   const low = match ? readDecimal(match[1]) : NaN;
