@@ -20,11 +20,11 @@ CommandTable makeTable(Recorder& recorder) {
     return Outcome::ok();
   };
   return CommandTable({
-      {"incercari_set", {{"setId", ArgType::Text}}, Thread::UI, count},
-      {"notita_sterge", {{"id", ArgType::Int64}}, Thread::UI, count},
+      {"incercari_set", {{"setId", ArgType::Text}}, Thread::Serial, count},
+      {"notita_sterge", {{"id", ArgType::Int64}}, Thread::Serial, count},
       {"profesor_cere",
        {{"mesaje", ArgType::Array}, {"maxTokens", ArgType::OptionalUInt32}},
-       Thread::Worker,
+       Thread::Pool,
        [&recorder](Host&, const Args& args) {
          ++recorder.runs;
          const auto max = args.optionalUInt32("maxTokens");
@@ -32,11 +32,11 @@ CommandTable makeTable(Recorder& recorder) {
        }},
       {"esueaza",
        {},
-       Thread::UI,
+       Thread::Serial,
        [](Host&, const Args&) { return Outcome::fail("Ceva nu merge."); }},
       {"arunca",
        {},
-       Thread::UI,
+       Thread::Serial,
        [](Host&, const Args&) -> Outcome { throw std::runtime_error("disk on fire"); }},
   });
 }
@@ -113,11 +113,11 @@ TEST(CommandTable, ApplicationTableHasEveryCommandOnce) {
   int workers = 0;
   for (const auto& spec : table.commands()) {
     EXPECT_EQ(table.find(spec.name), &spec) << spec.name;
-    if (spec.thread == Thread::Worker) ++workers;
+    if (spec.thread == Thread::Pool) ++workers;
   }
   EXPECT_EQ(workers, 2);
-  EXPECT_EQ(table.find("tabla_transcrie")->thread, Thread::Worker);
-  EXPECT_EQ(table.find("profesor_cere")->thread, Thread::Worker);
+  EXPECT_EQ(table.find("tabla_transcrie")->thread, Thread::Pool);
+  EXPECT_EQ(table.find("profesor_cere")->thread, Thread::Pool);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace kovra {
 
@@ -93,13 +94,13 @@ const CommandSpec* CommandTable::find(std::string_view name) const {
 }
 
 std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view name,
-                                                              const Json& args) const {
+                                                              Json args) const {
   const CommandSpec* spec = find(name);
   if (!spec) return unknownCommandText(name);
   PreparedCall call{spec, {}};
   for (const auto& arg : spec->args) {
     const bool present = args.is_object() && args.contains(arg.key);
-    const Json value = present ? args.at(arg.key) : Json(nullptr);
+    Json value = present ? std::move(args.at(arg.key)) : Json(nullptr);
     if (arg.type == ArgType::OptionalUInt32 && value.is_null()) {
       call.args.put(arg.key, nullptr);
       continue;
@@ -109,7 +110,7 @@ std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view n
       return invalidArgText(
           name, arg.key, "invalid type: " + value.dump() + ", expected " + expectedName(arg.type));
     }
-    call.args.put(arg.key, value);
+    call.args.put(arg.key, std::move(value));
   }
   return call;
 }

@@ -23,7 +23,10 @@ enum class ArgType {
   Array,           // JSON array (a list the command decodes further)
 };
 
-enum class Thread { UI, Worker };
+// Where a command runs. Every store and file command goes to one serial queue, so requests
+// are served in arrival order (a save followed by a read sees the save) and the window never
+// waits on the database or a disk; the network commands go to the pool and may overlap.
+enum class Thread { Serial, Pool };
 
 struct ArgSpec {
   std::string key;
@@ -66,8 +69,9 @@ class CommandTable {
   const CommandSpec* find(std::string_view name) const;
   const std::vector<CommandSpec>& commands() const { return commands_; }
 
-  // Looks the name up and decodes the arguments; on failure returns the bridge's own text.
-  std::variant<PreparedCall, std::string> prepare(std::string_view name, const Json& args) const;
+  // Looks the name up and decodes the arguments (moved out of `args`, which may be large);
+  // on failure returns the bridge's own text.
+  std::variant<PreparedCall, std::string> prepare(std::string_view name, Json args) const;
 
   // prepare + run on the calling thread, whatever the command's thread (headless mode, tests).
   Outcome invoke(Host& host, std::string_view name, const Json& args) const;

@@ -1,11 +1,10 @@
 #include "shell/bridge.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 
-#include "lib/command_table.hpp"
 #include "lib/json.hpp"
 #include "shell/app_uri.hpp"
 
@@ -13,8 +12,10 @@ namespace kovra {
 
 namespace {
 
-// Defined before any script of the page runs. The reply handler rejects with an Error; the
-// page is promised the failure text itself.
+// Defined before any script of the page runs. The answer is the result's JSON text, parsed by
+// the page's access layer: one string crosses between the processes instead of an object
+// graph built value by value on the window's thread. The reply handler rejects with an Error;
+// the page is promised the failure text itself.
 constexpr const char* kPageSideScript = R"JS((() => {
   const channel = window.webkit.messageHandlers.kovra;
   const invoke = async (cmd, args) => {
@@ -28,7 +29,8 @@ constexpr const char* kPageSideScript = R"JS((() => {
 })();)JS";
 
 constexpr const char* kHandlerName = "kovra";
-// Answered without running anything: the floor the bridge's cost is measured against.
+// Answered on the window's thread without running anything: the floor the bridge's cost is
+// measured against. With {"octeti": n} it answers a text of n bytes, the floor of large replies.
 constexpr const char* kPingCommand = "__ping";
 
 struct ReplyDeleter {
@@ -48,64 +50,78 @@ struct GFreeDeleter {
 };
 using GText = std::unique_ptr<char, GFreeDeleter>;
 
-void replyError(WebKitScriptMessageReply* reply, const std::string& text) {
-  webkit_script_message_reply_return_error_message(reply, text.c_str());
-}
-
-void replyOutcome(WebKitScriptMessageReply* reply, JSCContext* context, const Outcome& outcome) {
-  if (!outcome.isOk()) return replyError(reply, outcome.error());
-  const std::string json = outcome.value().dump(-1, ' ', false, Json::error_handler_t::replace);
-  JSCValue* value = jsc_value_new_from_json(context, json.c_str());
-  if (!value) {
-    jsc_context_clear_exception(context);
-    return replyError(reply, "the host's answer could not be read back as JSON");
+void send(WebKitScriptMessageReply* reply, JSCContext* context, const Reply& answer) {
+  if (!answer.ok) {
+    webkit_script_message_reply_return_error_message(reply, answer.text.c_str());
+    return;
   }
+  // JSON text never holds a raw NUL (it is escaped), so the C string is the whole answer.
+  JSCValue* value = jsc_value_new_string(context, answer.text.c_str());
   webkit_script_message_reply_return_value(reply, value);
   g_object_unref(value);
 }
 
-// A worker command's answer, carried back to the main thread.
-struct LateReply {
+// An answer on its way back to the main thread, which alone touches the web view's objects.
+struct PendingReply {
   ReplyRef reply;
   ContextRef context;
-  Outcome outcome = Outcome::ok();
+  Reply answer;
 };
 
-gboolean deliverLateReply(gpointer data) {
-  auto* late = static_cast<LateReply*>(data);
-  replyOutcome(late->reply.get(), late->context.get(), late->outcome);
+gboolean deliverPendingReply(gpointer data) {
+  auto* pending = static_cast<PendingReply*>(data);
+  send(pending->reply.get(), pending->context.get(), pending->answer);
   return G_SOURCE_REMOVE;
 }
 
-void freeLateReply(gpointer data) {
-  delete static_cast<LateReply*>(data);
+void freePendingReply(gpointer data) {
+  delete static_cast<PendingReply*>(data);
 }
 
-// The message is `{cmd, args}`; args must be a JSON object.
-std::variant<std::pair<std::string, Json>, std::string> readRequest(JSCValue* message) {
-  if (!jsc_value_is_object(message)) return std::string("invalid request: expected {cmd, args}");
+// Queues the answer for the main loop. A source attached to the default context, unlike
+// g_main_context_invoke, never runs on the calling thread once the main loop has stopped.
+void postToMainThread(std::unique_ptr<PendingReply> pending) {
+  GSource* source = g_idle_source_new();
+  g_source_set_priority(source, G_PRIORITY_DEFAULT);
+  g_source_set_callback(source, deliverPendingReply, pending.release(), freePendingReply);
+  g_source_attach(source, g_main_context_default());
+  g_source_unref(source);
+}
+
+struct Request {
+  std::string cmd;
+  std::string argsJson;
+};
+
+// The message is `{cmd, args}`. Only the argument text is taken here; decoding it is left to
+// the command's own thread.
+std::optional<Request> readRequest(JSCValue* message) {
+  if (!jsc_value_is_object(message)) return std::nullopt;
   JSCValue* cmdValue = jsc_value_object_get_property(message, "cmd");
   JSCValue* argsValue = jsc_value_object_get_property(message, "args");
-  std::string cmd;
-  GText argsJson;
-  if (jsc_value_is_string(cmdValue)) cmd = GText(jsc_value_to_string(cmdValue)).get();
-  if (!jsc_value_is_undefined(argsValue)) argsJson = GText(jsc_value_to_json(argsValue, 0));
+  Request request;
+  if (jsc_value_is_string(cmdValue)) request.cmd = GText(jsc_value_to_string(cmdValue)).get();
+  if (!jsc_value_is_undefined(argsValue)) {
+    if (GText json{jsc_value_to_json(argsValue, 0)}) request.argsJson = json.get();
+  }
   jsc_context_clear_exception(jsc_value_get_context(message));
   g_object_unref(cmdValue);
   g_object_unref(argsValue);
+  return request;
+}
 
-  if (cmd.empty()) return std::string("invalid request: the command name is not a string");
-  Json args = argsJson ? Json::parse(argsJson.get(), nullptr, /*allow_exceptions=*/false)
-                       : Json(Json::value_t::discarded);
-  if (args.is_discarded() || !args.is_object()) {
-    return "invalid args `" + cmd + "`: the arguments are not a JSON object";
-  }
-  return std::pair{std::move(cmd), std::move(args)};
+Reply pingReply(const std::string& argsJson) {
+  const Json args = Json::parse(argsJson, nullptr, /*allow_exceptions=*/false);
+  const auto bytes =
+      args.is_object() && args.contains("octeti") && args["octeti"].is_number_unsigned()
+          ? args["octeti"].get<std::size_t>()
+          : 0;
+  return {true, bytes == 0 ? "null" : Json(std::string(bytes, 'x')).dump()};
 }
 
 }  // namespace
 
-Bridge::Bridge(Host& host, const CommandTable& table) : host_(host), table_(table) {}
+Bridge::Bridge(Host& host, const CommandTable& table) : dispatcher_(host, table) {}
 
 void Bridge::attach(WebKitUserContentManager* contentManager, WebKitWebView* view) {
   view_ = view;
@@ -129,41 +145,29 @@ gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* message,
 }
 
 void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
+  JSCContext* context = jsc_value_get_context(message);
   // The handler belongs to this one view; what it shows must be the app's own page, never a
   // document that somehow got loaded from elsewhere.
   const char* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
   if (!serving_ || !uri || !isAppUri(uri)) {
-    return replyError(reply, "the host answers only the application's own page");
+    return send(reply, context, {false, "the host answers only the application's own page"});
   }
-
   auto request = readRequest(message);
-  if (auto* failure = std::get_if<std::string>(&request)) return replyError(reply, *failure);
-  auto& [cmd, args] = std::get<std::pair<std::string, Json>>(request);
-  JSCContext* context = jsc_value_get_context(message);
-  if (cmd == kPingCommand) return replyOutcome(reply, context, Outcome::ok());
+  if (!request) return send(reply, context, {false, "invalid request: expected {cmd, args}"});
+  if (request->cmd.empty()) {
+    return send(reply, context, {false, "invalid request: the command name is not a string"});
+  }
+  if (request->cmd == kPingCommand) return send(reply, context, pingReply(request->argsJson));
 
-  auto prepared = table_.prepare(cmd, args);
-  if (auto* failure = std::get_if<std::string>(&prepared)) return replyError(reply, *failure);
-  PreparedCall call = std::move(std::get<PreparedCall>(prepared));
-
-  if (call.spec->thread == Thread::UI) return replyOutcome(reply, context, call.run(host_));
-
-  auto late = std::make_unique<LateReply>();
-  late->reply.reset(webkit_script_message_reply_ref(reply));
-  late->context.reset(JSC_CONTEXT(g_object_ref(context)));
-  // std::function needs a copyable task, so the pending reply travels as a shared pointer.
-  std::shared_ptr<LateReply> pending(std::move(late));
-  workers_.submit([this, call = std::move(call), pending]() mutable {
-    pending->outcome = call.run(host_);
-    // Only the main thread touches the web view's objects. A source attached to its context,
-    // unlike g_main_context_invoke, never runs here instead once the main loop has stopped.
-    auto owned = std::make_unique<LateReply>(std::move(*pending));
-    GSource* source = g_idle_source_new();
-    g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(source, deliverLateReply, owned.release(), freeLateReply);
-    g_source_attach(source, g_main_context_default());
-    g_source_unref(source);
-  });
+  auto pending = std::make_shared<PendingReply>();
+  pending->reply.reset(webkit_script_message_reply_ref(reply));
+  pending->context.reset(JSC_CONTEXT(g_object_ref(context)));
+  dispatcher_.dispatch(std::move(request->cmd), std::move(request->argsJson),
+                       [pending](Reply answer) mutable {
+                         auto owned = std::make_unique<PendingReply>(std::move(*pending));
+                         owned->answer = std::move(answer);
+                         postToMainThread(std::move(owned));
+                       });
 }
 
 }  // namespace kovra

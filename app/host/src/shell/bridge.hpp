@@ -1,17 +1,19 @@
 #pragma once
+// The page's one door to the host: `window.kovraHost.invoke(cmd, args)` posts a message, the
+// command runs off the window's thread and the answer comes back as one JSON text, which the
+// page's access layer parses.
 #include <webkit2/webkit2.h>
 
-#include "lib/worker_pool.hpp"
+#include "lib/command_dispatch.hpp"
 
 namespace kovra {
 
 class Host;
 class CommandTable;
 
-// Answers the page's `window.kovraHost.invoke(cmd, args)`: UI commands run at once on the main
-// thread in arrival order, worker commands on the pool, replying later from the main thread.
 // Requests are served only once `startServing` is called (after the start-up hook) and only
-// while the view shows the app's own page.
+// while the view shows the app's own page. The window's thread only reads the request and
+// hands back the answer text; the commands run on the dispatcher's queues.
 class Bridge {
  public:
   Bridge(Host& host, const CommandTable& table);
@@ -21,19 +23,19 @@ class Bridge {
   // Installs the page-side object and the message handler; `view` is the one page served.
   void attach(WebKitUserContentManager* contentManager, WebKitWebView* view);
   void startServing() { serving_ = true; }
-  // True while a worker command is still waiting or running.
-  bool busy() { return workers_.busy(); }
+  // Lets every store and file command already received finish (the window has closed).
+  void finishStoreWork() { dispatcher_.finishSerialWork(); }
+  // True while a network command is still waiting or running.
+  bool busy() { return dispatcher_.poolBusy(); }
 
  private:
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* message,
                             WebKitScriptMessageReply* reply, gpointer self);
   void handle(JSCValue* message, WebKitScriptMessageReply* reply);
 
-  Host& host_;
-  const CommandTable& table_;
   WebKitWebView* view_ = nullptr;
   bool serving_ = false;
-  WorkerPool workers_;
+  CommandDispatcher dispatcher_;
 };
 
 }  // namespace kovra

@@ -85,6 +85,9 @@ int runShell(Host& host, const CommandTable& table, const ShellOptions& options)
   char* argv[] = {programName, nullptr};
   const int loopStatus = g_application_run(G_APPLICATION(app), 1, argv);
   const int status = shell.status != 0 ? shell.status : loopStatus;
+  // A store command may still be running or queued: it finishes, so nothing the page sent is
+  // lost because the window closed.
+  shell.bridge.finishStoreWork();
   if (shell.bridge.busy()) {
     // The window is closed: a teacher request may still wait minutes for an answer nobody will
     // see. End now instead; every command has already stored what it wrote.

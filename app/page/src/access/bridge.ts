@@ -1,4 +1,4 @@
-import type { KovraHost } from '../records/index';
+import type { KovraHost } from './types';
 
 declare global {
   interface Window {
@@ -16,7 +16,9 @@ export const PreviewMode: boolean = typeof window === 'undefined' || window.kovr
 export function invokeHost(name: string, args: Record<string, unknown> = {}): Promise<unknown> {
   const host = typeof window === 'undefined' ? undefined : window.kovraHost;
   if (!host) return Promise.reject(`Comanda „${name}” merge doar în aplicație.`);
-  return host.invoke(name, args);
+  // The host answers with the result's JSON text: one string crosses the bridge, and parsing
+  // it here costs far less than the host building the value piece by piece on its window thread.
+  return host.invoke(name, args).then((text) => JSON.parse(text) as unknown);
 }
 
 /** The text to show for a rejected call: host failures are plain texts, preview failures Errors. */

@@ -7,7 +7,8 @@ let access: typeof Access;
 
 beforeAll(async () => {
   // The bridge is injected before the page's scripts run, so it must exist before the import.
-  window.kovraHost = { invoke };
+  // The real bridge answers with the result's JSON text.
+  window.kovraHost = { invoke: (cmd, args) => invoke(cmd, args).then((value) => JSON.stringify(value)) };
   access = await import('./index');
 });
 beforeEach(() => {

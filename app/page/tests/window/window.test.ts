@@ -144,7 +144,7 @@ describe('the application window', () => {
       `const done = arguments[arguments.length - 1];
        const settle = (p) => p.then((value) => ({ value }), (reason) => ({ type: typeof reason, reason: String(reason) }));
        Promise.all([
-         settle(window.kovraHost.invoke('lista_capitole', {})),
+         settle(window.kovraHost.invoke('lista_capitole', {}).then(JSON.parse)),
          settle(window.kovraHost.invoke('nu_exista', {})),
          settle(window.kovraHost.invoke('lista_capitole', [1, 2])),
          settle(window.kovraHost.invoke('incercari_set', { set_id: 'a' })),

@@ -1,0 +1,52 @@
+#include "lib/command_dispatch.hpp"
+
+#include <future>
+#include <utility>
+
+#include "lib/command_table.hpp"
+
+namespace kovra {
+
+namespace {
+
+Reply runRequest(Host& host, const CommandTable& table, const std::string& name,
+                 std::string argsJson) {
+  Json args = Json::parse(argsJson, nullptr, /*allow_exceptions=*/false);
+  argsJson = std::string();  // the decoded arguments are the one copy from here on
+  if (args.is_discarded() || !args.is_object()) {
+    return {false, "invalid args `" + name + "`: the arguments are not a JSON object"};
+  }
+  auto prepared = table.prepare(name, std::move(args));
+  if (auto* failure = std::get_if<std::string>(&prepared)) return {false, std::move(*failure)};
+  return replyOf(std::get<PreparedCall>(prepared).run(host));
+}
+
+}  // namespace
+
+Reply replyOf(const Outcome& outcome) {
+  if (!outcome.isOk()) return {false, outcome.error()};
+  return {true, outcome.value().dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+CommandDispatcher::CommandDispatcher(Host& host, const CommandTable& table, std::size_t poolThreads)
+    : host_(host), table_(table), pool_(poolThreads) {}
+
+void CommandDispatcher::dispatch(std::string name, std::string argsJson, Deliver deliver) {
+  const CommandSpec* spec = table_.find(name);
+  if (!spec) return deliver({false, unknownCommandText(name)});
+  WorkerPool& queue = spec->thread == Thread::Serial ? serial_ : pool_;
+  queue.submit([this, name = std::move(name), argsJson = std::move(argsJson),
+                deliver = std::move(deliver)]() mutable {
+    deliver(runRequest(host_, table_, name, std::move(argsJson)));
+  });
+}
+
+void CommandDispatcher::finishSerialWork() {
+  // The queue runs in order, so once this marker has run every earlier command has too.
+  std::promise<void> reached;
+  auto done = reached.get_future();
+  serial_.submit([&reached] { reached.set_value(); });
+  done.wait();
+}
+
+}  // namespace kovra
