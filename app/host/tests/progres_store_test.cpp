@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,6 +184,44 @@ TEST(ProgresStoreProcesses, TwoWritersOnOneFileLoseNothing) {
   ASSERT_EQ(check.step(), db::Step::Row);
   EXPECT_EQ(check.text(0), "ok");
   EXPECT_EQ(db.userVersion(), 5);
+}
+
+TEST(ProgresStoreProcesses, AnAnsweredSaveSurvivesTheProcessBeingKilled) {
+  TempDir tmp;
+  const fs::path file = tmp.path() / "progres.db";
+  int answered[2];
+  ASSERT_EQ(pipe(answered), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto test = testing::makeTestHost();
+    auto opened = openProgressStore(file);
+    if (!opened.store) _exit(2);
+    test.host->store = std::move(opened.store);
+    const Json args = {{"incercare", testing::attempt("c/s", "ucis")}};
+    if (!commandTable().invoke(*test.host, "salveaza_incercare", args).isOk()) _exit(3);
+    // The page has its answer now; the process dies before anything else can run.
+    if (write(answered[1], "1", 1) != 1) _exit(4);
+    for (;;) pause();
+  }
+  close(answered[1]);
+  char byte = 0;
+  ASSERT_EQ(read(answered[0], &byte, 1), 1);
+  close(answered[0]);
+  kill(pid, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  const auto reopened = openProgressStore(file);
+  ASSERT_NE(reopened.store, nullptr) << reopened.error;
+  auto guard = reopened.store->lock().acquire();
+  db::Statement query(guard.db(), "SELECT exercitiu_id FROM incercari");
+  ASSERT_EQ(query.step(), db::Step::Row);
+  EXPECT_EQ(query.text(0), "ucis");
+  db::Statement mode(guard.db(), "PRAGMA journal_mode");
+  ASSERT_EQ(mode.step(), db::Step::Row);
+  EXPECT_EQ(mode.text(0), "wal");
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ const std::array<SchemaStep, 5> SchemaMigrations = {{
 
 ProgressStore::~ProgressStore() = default;
 
+db::Database ProgressStore::openReader() const {
+  return db::Database::openReadOnly(file_, kBusyTimeoutMs);
+}
+
 void migrateSchema(db::Database& db) {
   // An up-to-date file is left exactly as it is: not even a write lock is taken.
   if (static_cast<std::uint64_t>(db.userVersion()) >= SchemaMigrations.size()) return;
@@ -49,11 +53,27 @@ void migrateSchema(db::Database& db) {
   }
 }
 
+namespace {
+
+// Write-ahead logging: a commit appends to the log without waiting for a disk sync, and
+// readers (the export's own connection) see a consistent snapshot while the writer goes on.
+// With synchronous=NORMAL a committed answer survives the application crashing or being
+// killed; a power cut may lose the last commits since the log was last synced (at a
+// checkpoint), never the database's integrity.
+void useWriteAheadLog(db::Database& db) {
+  db::Statement mode(db, "PRAGMA journal_mode=WAL");
+  mode.run();
+  db.exec("PRAGMA synchronous=NORMAL");
+}
+
+}  // namespace
+
 OpenedStore openProgressStore(const std::filesystem::path& file) {
   try {
     auto db = db::Database::open(file, kBusyTimeoutMs);
+    useWriteAheadLog(db);
     migrateSchema(db);
-    return {std::make_unique<ProgressStore>(std::move(db)), {}};
+    return {std::make_unique<ProgressStore>(std::move(db), file), {}};
   } catch (const db::DbError& error) {
     return {nullptr, file.string() + ": " + error.what()};
   }

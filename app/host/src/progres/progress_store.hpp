@@ -18,15 +18,21 @@ struct SchemaStep {
 // Append-only: databases record only how many steps they have, so a change is a new step.
 extern const std::array<SchemaStep, 5> SchemaMigrations;
 
-// The one connection to progres.db behind its lock.
+// The one writing connection to progres.db behind its lock, kept open for the whole run.
 class ProgressStore {
  public:
-  explicit ProgressStore(db::Database db) : lock_(std::move(db)) {}
+  ProgressStore(db::Database db, std::filesystem::path file)
+      : lock_(std::move(db)), file_(std::move(file)) {}
   ~ProgressStore();
   StoreLock& lock() { return lock_; }
+  // A connection of its own for one long read (the export), which then needs no lock: under
+  // write-ahead logging its read transaction sees one snapshot while saves go on. Throws
+  // db::DbError.
+  db::Database openReader() const;
 
  private:
   StoreLock lock_;
+  std::filesystem::path file_;
 };
 
 struct OpenedStore {

@@ -4,17 +4,26 @@
 
 namespace kovra::db {
 
-Database Database::open(const std::filesystem::path& file, int busyTimeoutMs) {
+Database Database::openWith(const std::filesystem::path& file, int flags, int busyTimeoutMs) {
   sqlite3* handle = nullptr;
-  const int rc = sqlite3_open_v2(
-      file.c_str(), &handle,
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   Database db(handle);  // owns the handle even when opening failed
   if (rc != SQLITE_OK) {
     throw DbError(handle ? db.errorText() : std::string(sqlite3_errstr(rc)));
   }
   sqlite3_busy_timeout(handle, busyTimeoutMs);
   return db;
+}
+
+Database Database::open(const std::filesystem::path& file, int busyTimeoutMs) {
+  return openWith(
+      file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+      busyTimeoutMs);
+}
+
+Database Database::openReadOnly(const std::filesystem::path& file, int busyTimeoutMs) {
+  return openWith(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                  busyTimeoutMs);
 }
 
 Database::Database(Database&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}

@@ -21,6 +21,8 @@ class Database {
   // Read-write, created if missing, URI names allowed, no per-connection mutex (callers hold
   // the store lock), and a busy timeout so a competing writer is waited for.
   static Database open(const std::filesystem::path& file, int busyTimeoutMs);
+  // The same, read-only and never creating the file: a second connection for long reads.
+  static Database openReadOnly(const std::filesystem::path& file, int busyTimeoutMs);
 
   Database(Database&& other) noexcept;
   Database& operator=(Database&& other) noexcept;
@@ -36,6 +38,7 @@ class Database {
 
  private:
   explicit Database(sqlite3* handle) : handle_(handle) {}
+  static Database openWith(const std::filesystem::path& file, int flags, int busyTimeoutMs);
   sqlite3* handle_ = nullptr;
 };
 
@@ -76,6 +79,8 @@ class Statement {
 // A transaction rolled back unless commit() succeeds.
 class Transaction {
  public:
+  // Deferred on a reader under write-ahead logging: every statement inside sees the one
+  // snapshot taken at its first read, whatever is committed meanwhile.
   enum class Kind { Deferred, Immediate };
   Transaction(Database& db, Kind kind);
   Transaction(const Transaction&) = delete;
