@@ -7,8 +7,11 @@ import { continutServer } from './preview/continut-plugin.ts';
 // (`./dev preview`). Loopback only: the server exposes the course folder.
 const repositoryDir = fileURLToPath(new URL('../..', import.meta.url));
 
-export default mergeConfig(pageConfig, defineConfig({
-  root: fileURLToPath(new URL('.', import.meta.url)),
-  plugins: [continutServer(repositoryDir)],
-  server: { host: '127.0.0.1', strictPort: false },
-}));
+export default mergeConfig(
+  pageConfig,
+  defineConfig({
+    root: fileURLToPath(new URL('.', import.meta.url)),
+    plugins: [continutServer(repositoryDir)],
+    server: { host: '127.0.0.1', strictPort: false },
+  }),
+);

@@ -41,7 +41,11 @@ let sink = 0;
 /** Every text the card shows for one exercise, templated and rendered. */
 function renderExercise(exercise: Exercise, seed: number): void {
   const params = chooseParameters(exercise, seed);
-  const texts: string[] = [exercise.tip === 'adevarat-fals' ? exercise.afirmatie : (exercise.enunt ?? ''), exercise.rezolvare, ...exercise.indicii];
+  const texts: string[] = [
+    exercise.tip === 'adevarat-fals' ? exercise.afirmatie : (exercise.enunt ?? ''),
+    exercise.rezolvare,
+    ...exercise.indicii,
+  ];
   if (exercise.tip === 'grila') texts.push(...exercise.variante);
   if (exercise.tip === 'adevarat-fals') texts.push(...exercise.justificari);
   if (exercise.tip === 'gaseste-greseala') texts.push(...exercise.pasi);
@@ -62,3 +66,6 @@ describe(`open the longest development lesson (${lesson.capitol}/${lesson.fisier
     renderExercise(exercises[0], seed++);
   });
 });
+
+// Keeps the results alive so the measured work cannot be dropped.
+export { sink };

@@ -53,7 +53,9 @@ function runListing(settings: Settings, listing: Listing, response: ServerRespon
     const missing = 'code' in error && error.code === 'ENOENT';
     const text =
       stderr.replace(/\n$/, '') ||
-      (missing ? `Nu găsesc ${settings.kovraExe}: construiește-l cu ./dev build.` : `${settings.kovraExe}: ${error.message}`);
+      (missing
+        ? `Nu găsesc ${settings.kovraExe}: construiește-l cu ./dev build.`
+        : `${settings.kovraExe}: ${error.message}`);
     answerText(response, 500, text);
   });
 }

@@ -171,7 +171,10 @@ export async function notita_adauga(text: string): Promise<void> {
 
 export async function notita_sterge(id: number): Promise<void> {
   if (!PreviewMode) return host('notita_sterge', { id });
-  writeList(NOTES, readList<Notita>(NOTES).filter((n) => n.id !== id));
+  writeList(
+    NOTES,
+    readList<Notita>(NOTES).filter((n) => n.id !== id),
+  );
 }
 
 // ---- Contests ----

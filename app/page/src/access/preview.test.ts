@@ -156,7 +156,11 @@ describe('preview mode', () => {
     await access.notita_adauga('a doua');
     const notes = await access.notite_lista();
     expect(notes.map((n) => n.text)).toEqual(['a doua', 'prima']);
-    expect(notes[1]).toEqual({ id: Date.parse('2026-01-01T10:00:00.000Z'), text: 'prima', moment: '2026-01-01T10:00:00.000Z' });
+    expect(notes[1]).toEqual({
+      id: Date.parse('2026-01-01T10:00:00.000Z'),
+      text: 'prima',
+      moment: '2026-01-01T10:00:00.000Z',
+    });
     expect(notes[0].id).toBeGreaterThan(notes[1].id);
 
     await access.notita_sterge(notes[1].id);
@@ -193,7 +197,12 @@ describe('preview mode', () => {
 
   it('makes the reading wrappers fail on a corrupt stored list', async () => {
     for (const key of ['incercari', 'realizari', 'notite', 'concursuri']) localStorage.setItem(key, '[{');
-    for (const read of [access.toate_incercarile, access.realizari_citeste, access.notite_lista, access.concursuri_lista]) {
+    for (const read of [
+      access.toate_incercarile,
+      access.realizari_citeste,
+      access.notite_lista,
+      access.concursuri_lista,
+    ]) {
       await expect(read()).rejects.toBeInstanceOf(SyntaxError);
     }
     await expect(access.incercari_set('x')).rejects.toBeInstanceOf(SyntaxError);

@@ -27,7 +27,13 @@ const cases: { exercise: Exercise; turns: Turn[] }[] = [
     ],
   },
   {
-    exercise: { ...common, id: 'r', tip: 'gaseste-greseala', pasi: ['v = d/t', 'v = 100·20', 'v = 2000'], pas_gresit: 1 },
+    exercise: {
+      ...common,
+      id: 'r',
+      tip: 'gaseste-greseala',
+      pasi: ['v = d/t', 'v = 100·20', 'v = 2000'],
+      pas_gresit: 1,
+    },
     turns: [
       { answer: { rand: 2 }, expect: { raspuns: 'pasul 3', greseala: 'pas-2' } },
       { answer: { rand: 1 }, expect: { raspuns: 'pasul 2', greseala: null } },
@@ -82,46 +88,49 @@ const contextOf = (exercise: Exercise, test = false): ShowingContext => ({
 });
 
 describe('answer flow', () => {
-  it.each(cases.map((c) => [c.exercise.tip, c] as const))('%s: judge, state and attempt', (_kind, { exercise, turns }) => {
-    let showing: Showing = startShowing(exercise, 1000);
-    let saved = 0;
-    for (const [index, turn] of turns.entries()) {
-      const last = index === turns.length - 1;
-      const step = answerExercise(showing, contextOf(exercise), turn.answer, 1000 + 500 * (index + 1));
-      if (turn.expect === 'pas') {
-        expect(step).toMatchObject({ avansat: true, incercare: null, rezultat: null, verdict: { stare: 'corect' } });
-        expect(step.showing.pas).toBe(showing.pas + 1);
-        expect(step.showing.stare).toBe(showing.stare);
-        expect(step.showing.incercari.at(-1)).toMatch(/\(pas corect\)$/);
-      } else {
-        const right = turn.expect.greseala === null;
-        expect(step.avansat).toBe(false);
-        expect(step.verdict.stare).toBe(right ? 'corect' : 'gresit');
-        expect(step.incercare).toEqual({
-          set_id: 'cap/set',
-          exercitiu_id: exercise.id,
-          notiuni: ['viteza'],
-          nivel: 'usor',
-          parametri: JSON.stringify(params),
-          raspuns: turn.expect.raspuns,
-          corect: right,
-          timp_ms: 500 * (index + 1),
-          // The hints shown before this answer: one after each earlier wrong answer.
-          indicii: saved,
-          a_vazut_rezolvarea: false,
-          greseala: turn.expect.greseala,
-        });
-        expect(step.showing.incercari.at(-1)).toBe(`${turn.expect.raspuns} (${right ? 'corect' : 'greșit'})`);
-        expect(step.showing.stare).toMatchObject(
-          right ? { faza: 'terminat' } : { faza: 'raspuns', greseli: saved + 1, indicii: saved + 1 },
-        );
-        expect(step.rezultat).toBe(last ? 'trecut' : null);
-        saved += 1;
+  it.each(cases.map((c) => [c.exercise.tip, c] as const))(
+    '%s: judge, state and attempt',
+    (_kind, { exercise, turns }) => {
+      let showing: Showing = startShowing(exercise, 1000);
+      let saved = 0;
+      for (const [index, turn] of turns.entries()) {
+        const last = index === turns.length - 1;
+        const step = answerExercise(showing, contextOf(exercise), turn.answer, 1000 + 500 * (index + 1));
+        if (turn.expect === 'pas') {
+          expect(step).toMatchObject({ avansat: true, incercare: null, rezultat: null, verdict: { stare: 'corect' } });
+          expect(step.showing.pas).toBe(showing.pas + 1);
+          expect(step.showing.stare).toBe(showing.stare);
+          expect(step.showing.incercari.at(-1)).toMatch(/\(pas corect\)$/);
+        } else {
+          const right = turn.expect.greseala === null;
+          expect(step.avansat).toBe(false);
+          expect(step.verdict.stare).toBe(right ? 'corect' : 'gresit');
+          expect(step.incercare).toEqual({
+            set_id: 'cap/set',
+            exercitiu_id: exercise.id,
+            notiuni: ['viteza'],
+            nivel: 'usor',
+            parametri: JSON.stringify(params),
+            raspuns: turn.expect.raspuns,
+            corect: right,
+            timp_ms: 500 * (index + 1),
+            // The hints shown before this answer: one after each earlier wrong answer.
+            indicii: saved,
+            a_vazut_rezolvarea: false,
+            greseala: turn.expect.greseala,
+          });
+          expect(step.showing.incercari.at(-1)).toBe(`${turn.expect.raspuns} (${right ? 'corect' : 'greșit'})`);
+          expect(step.showing.stare).toMatchObject(
+            right ? { faza: 'terminat' } : { faza: 'raspuns', greseli: saved + 1, indicii: saved + 1 },
+          );
+          expect(step.rezultat).toBe(last ? 'trecut' : null);
+          saved += 1;
+        }
+        showing = step.showing;
       }
-      showing = step.showing;
-    }
-    expect(showing.incercari).toHaveLength(turns.length);
-  });
+      expect(showing.incercari).toHaveLength(turns.length);
+    },
+  );
 
   it('treats a missing choice as a prompt that changes nothing', () => {
     const { exercise } = cases[0];

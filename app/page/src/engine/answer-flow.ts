@@ -56,12 +56,7 @@ export function similarShowing(previous: Showing, exercise: Exercise, now: numbe
   return { ...startShowing(exercise, now), stare: similarProblem(previous.stare, hasGivens(exercise)) };
 }
 
-export function answerExercise(
-  showing: Showing,
-  context: ShowingContext,
-  answer: KindAnswer,
-  now: number,
-): AnswerStep {
+export function answerExercise(showing: Showing, context: ShowingContext, answer: KindAnswer, now: number): AnswerStep {
   const { exercise } = context;
   const judged = kindModule(exercise).judge(exercise, answer, { params: context.parametri, pas: showing.pas });
   const { verdict } = judged;

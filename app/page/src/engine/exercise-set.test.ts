@@ -117,7 +117,13 @@ describe('validateExercise', () => {
     ],
     [
       'a given without unit',
-      { ...n, date: [{ simbol: 'd', valoare: '2', unitate: 'm' }, { simbol: 't', valoare: '2' }] },
+      {
+        ...n,
+        date: [
+          { simbol: 'd', valoare: '2', unitate: 'm' },
+          { simbol: 't', valoare: '2' },
+        ],
+      },
       'Exercițiul „n”: unitate necunoscută „undefined” la datele problemei („t”).',
     ],
   ])('numeric: %s', (_case, exercise, message) => {

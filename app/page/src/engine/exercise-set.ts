@@ -98,12 +98,7 @@ export function parseExerciseSet(text: string): ExerciseSet {
     throw new ExerciseFormatError(`Fișierul de exerciții nu e JSON valid: ${(error as Error).message}`);
   }
   const set = fieldsOf(data);
-  if (
-    Array.isArray(data) ||
-    !isNonBlankText(set.id) ||
-    !isNonBlankText(set.titlu) ||
-    !Array.isArray(set.exercitii)
-  ) {
+  if (Array.isArray(data) || !isNonBlankText(set.id) || !isNonBlankText(set.titlu) || !Array.isArray(set.exercitii)) {
     throw new ExerciseFormatError('Setul trebuie să aibă „id”, „titlu” și lista „exercitii”.');
   }
   const seen = new Set<string>();

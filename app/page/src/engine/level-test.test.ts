@@ -53,7 +53,12 @@ describe('evaluateLevelTest', () => {
   });
 
   it('recommends nothing when everything is known', () => {
-    const result = evaluateLevelTest([{ id: 't/1', notiuni: ['x'] }], new Map([['t/1', 'trecut' as const]]), lessons, '2026-03-09');
+    const result = evaluateLevelTest(
+      [{ id: 't/1', notiuni: ['x'] }],
+      new Map([['t/1', 'trecut' as const]]),
+      lessons,
+      '2026-03-09',
+    );
     expect(result.deLucrat).toEqual([]);
     expect(result.lectie).toBeNull();
   });

@@ -2,13 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Incercare, Notiune } from '../records';
 import { localDay } from './calendar';
 import type { Exercise } from './exercise-set';
-import {
-  computeMastery,
-  olympiadReadiness,
-  pickReviewExercises,
-  selectDailyReview,
-  type NotionState,
-} from './mastery';
+import { computeMastery, olympiadReadiness, pickReviewExercises, selectDailyReview, type NotionState } from './mastery';
 import type { CourseExercise } from './session';
 import { makeAttempt, useTimeZone } from './test-support';
 

@@ -100,7 +100,9 @@ describe('renderRichText sanitising', () => {
     const own = `${window.location.origin}/x.png`;
     const data = 'data:image/png;base64,iVBORw0KGgo=';
     const foreign = 'https://alt.example/spion.png';
-    const root = dom(renderRichText(`![a](${data}) ![b](/img/plan.png) ![c](${own}) ![d](${foreign}) ![e](alt://x/y.png)`));
+    const root = dom(
+      renderRichText(`![a](${data}) ![b](/img/plan.png) ![c](${own}) ![d](${foreign}) ![e](alt://x/y.png)`),
+    );
     const sources = [...root.querySelectorAll('img')].map((img) => img.getAttribute('src'));
     expect(sources).toEqual([data, '/img/plan.png', own, null, null]);
   });

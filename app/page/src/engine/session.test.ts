@@ -225,21 +225,47 @@ describe('navigation', () => {
   });
 
   it('opens on the first exercise not passed, or the first when all are', () => {
-    expect(openingIndex(session([['a', 'trecut'], ['b', 'dupa-rezolvare']]))).toBe(1);
+    expect(
+      openingIndex(
+        session([
+          ['a', 'trecut'],
+          ['b', 'dupa-rezolvare'],
+        ]),
+      ),
+    ).toBe(1);
     expect(openingIndex(session(['a', 'b', 'c', 'd'].map((id): [string, ExerciseResult] => [id, 'trecut'])))).toBe(0);
   });
 
   it('goes on in order, and from the last back to the first not passed', () => {
-    const s = session([['a', 'trecut'], ['b', 'trecut'], ['c', 'dupa-rezolvare']]);
+    const s = session([
+      ['a', 'trecut'],
+      ['b', 'trecut'],
+      ['c', 'dupa-rezolvare'],
+    ]);
     expect(nextIndex(s, 1)).toBe(2);
     expect(nextIndex(s, 3)).toBe(2);
-    expect(nextIndex(session([['a', 'trecut'], ['b', 'trecut'], ['c', 'trecut']]), 3)).toBe(3);
+    expect(
+      nextIndex(
+        session([
+          ['a', 'trecut'],
+          ['b', 'trecut'],
+          ['c', 'trecut'],
+        ]),
+        3,
+      ),
+    ).toBe(3);
     expect(previousIndex(s, 2)).toBe(1);
     expect(previousIndex(s, 0)).toBeNull();
   });
 
   it('in a level test skips answered exercises, wraps around, and has no previous', () => {
-    const s = session([['b', 'trecut'], ['d', 'dupa-rezolvare']], { test: true });
+    const s = session(
+      [
+        ['b', 'trecut'],
+        ['d', 'dupa-rezolvare'],
+      ],
+      { test: true },
+    );
     expect(nextIndex(s, 0)).toBe(2);
     expect(nextIndex(s, 2)).toBe(0);
     expect(previousIndex(s, 2)).toBeNull();
@@ -250,7 +276,11 @@ describe('navigation', () => {
   });
 
   it('completes a set at 80 % passed and a review when everything has a result', () => {
-    const three: [string, ExerciseResult][] = [['a', 'trecut'], ['b', 'trecut'], ['c', 'trecut']];
+    const three: [string, ExerciseResult][] = [
+      ['a', 'trecut'],
+      ['b', 'trecut'],
+      ['c', 'trecut'],
+    ];
     expect(sessionComplete(session(three))).toBe(false);
     expect(sessionComplete(session([...three, ['d', 'trecut']]))).toBe(true);
     expect(sessionComplete(session([...three, ['d', 'dupa-rezolvare']], { recapitulare: true }))).toBe(true);

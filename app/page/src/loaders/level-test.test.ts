@@ -35,7 +35,10 @@ describe('saveLevelTestResult', () => {
     host.failWrites = true;
     await expect(saveLevelTestResult('test-nivel/1', result('1'))).rejects.toBe('disc plin');
     host.failWrites = false;
-    await Promise.all([saveLevelTestResult('test-nivel/1', result('2')), saveLevelTestResult('test-nivel/1', result('3'))]);
+    await Promise.all([
+      saveLevelTestResult('test-nivel/1', result('2')),
+      saveLevelTestResult('test-nivel/1', result('3')),
+    ]);
     await saveLevelTestResult('test-nivel/1', result('4'));
     expect(storedDay()).toBe('2');
     expect(host.calls.filter((c) => c === 'setare_scrie test_nivel')).toHaveLength(2);

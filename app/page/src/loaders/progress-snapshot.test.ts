@@ -12,13 +12,16 @@ const host = vi.hoisted(() => ({
   calls: [] as string[],
 }));
 
-const later = <T>(value: () => T) => new Promise<T>((resolve, reject) => setTimeout(() => {
-  try {
-    resolve(value());
-  } catch (error) {
-    reject(error);
-  }
-}, 5));
+const later = <T>(value: () => T) =>
+  new Promise<T>((resolve, reject) =>
+    setTimeout(() => {
+      try {
+        resolve(value());
+      } catch (error) {
+        reject(error);
+      }
+    }, 5),
+  );
 
 vi.mock('../access', () => ({
   lista_capitole: () => (host.calls.push('lista_capitole'), later(() => host.chapters)),
@@ -79,7 +82,16 @@ beforeEach(() => {
   host.lastReview = null;
   host.unlocked = [];
   host.sets = new Map([['c1', ['s']]]);
-  host.files = new Map([['c1/s', setFile([['e1', ['viteza']], ['e2', ['viteza', 'timp']], ['e3', ['timp']]])]]);
+  host.files = new Map([
+    [
+      'c1/s',
+      setFile([
+        ['e1', ['viteza']],
+        ['e2', ['viteza', 'timp']],
+        ['e3', ['timp']],
+      ]),
+    ],
+  ]);
   host.failSave = false;
   host.calls = [];
 });

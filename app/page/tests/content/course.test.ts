@@ -56,7 +56,11 @@ function listChapters(): Chapter[] {
 
 const isFile = (path: string) => existsSync(path) && statSync(path).isFile();
 const jsonFiles = (folder: string) =>
-  existsSync(folder) ? readdirSync(folder).filter((name) => name.endsWith('.json')).map((name) => join(folder, name)) : [];
+  existsSync(folder)
+    ? readdirSync(folder)
+        .filter((name) => name.endsWith('.json'))
+        .map((name) => join(folder, name))
+    : [];
 
 /** Runs one check and turns its failure into "path: message". */
 function problemOf(path: string, check: () => void): string[] {

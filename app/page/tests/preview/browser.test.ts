@@ -14,7 +14,6 @@ const dataHome = mkdtempSync(path.join(os.tmpdir(), 'kovra-preview-data-'));
 let running: RunningServer;
 let browser: Browser;
 
-
 /** Titles of the development course's chapters, read from their descriptors. */
 function chapterTitles(): string[] {
   return readdirSync(developmentCourse)
@@ -38,7 +37,7 @@ afterAll(async () => {
 });
 
 describe('the page in the preview server', () => {
-  it('lists the development course\'s chapters', async () => {
+  it("lists the development course's chapters", async () => {
     const titles = chapterTitles();
     expect(titles.length).toBeGreaterThan(0);
     const page = await browser.newPage();
@@ -53,7 +52,9 @@ describe('the page in the preview server', () => {
   });
 
   it('reads a lesson and reports a missing one through the access layer', async () => {
-    const chapter = readdirSync(developmentCourse).sort().find((e) => existsSync(path.join(developmentCourse, e, 'capitol.json')))!;
+    const chapter = readdirSync(developmentCourse)
+      .sort()
+      .find((e) => existsSync(path.join(developmentCourse, e, 'capitol.json')))!;
     const descriptor = JSON.parse(readFileSync(path.join(developmentCourse, chapter, 'capitol.json'), 'utf8'));
     const lesson: string = descriptor.lectii[0].fisier;
     const page = await browser.newPage();
@@ -72,7 +73,7 @@ describe('the page in the preview server', () => {
     }
   });
 
-  it('answers the chapter listing with the host\'s JSON', async () => {
+  it("answers the chapter listing with the host's JSON", async () => {
     const answer = await rawGet(running.port, '/__continut/capitole');
     expect(answer.status, answer.body).toBe(200);
     expect((JSON.parse(answer.body) as { titlu: string }[]).map((c) => c.titlu).sort()).toEqual(chapterTitles().sort());

@@ -18,7 +18,7 @@ const storedAttempts = (page: Page) =>
   page.evaluate(() => JSON.parse(localStorage.getItem('incercari') ?? '[]') as { corect: boolean; set_id: string }[]);
 
 describe('exercise window', () => {
-  it('solves a whole set, with wrong answers first, and updates the lesson\'s set block', async () => {
+  it("solves a whole set, with wrong answers first, and updates the lesson's set block", async () => {
     const page = await openApp(harness);
     try {
       const block = page.locator('.bloc-set').first();
@@ -39,7 +39,8 @@ describe('exercise window', () => {
         const bar = window.getByRole('group', { name: `${solved} din ${total} exerciții rezolvate` });
         await bar.waitFor();
         expect(await bar.locator('.segment.trecut').count()).toBe(solved);
-        if (solved < total) await window.getByRole('button', { name: /Exercițiul următor|Exercițiile nerezolvate/ }).click();
+        if (solved < total)
+          await window.getByRole('button', { name: /Exercițiul următor|Exercițiile nerezolvate/ }).click();
       }
       expect([...kinds].sort()).toEqual(['adevarat-fals', 'gaseste-greseala', 'grila', 'numeric', 'pas-cu-pas']);
       expect(await window.locator('.linie-scor').innerText()).toBe(`${total} din ${total} rezolvate. Set încheiat.`);
@@ -91,7 +92,10 @@ describe('exercise window', () => {
       // A wrong answer brings the red mark, a hint and the highlighted solution button.
       const plan = await planFor(page, await currentIndex(page));
       if (plan.tip === 'grila') {
-        await page.locator('.variante .varianta').nth(plan.gresit as number).click();
+        await page
+          .locator('.variante .varianta')
+          .nth(plan.gresit as number)
+          .click();
         await page.getByRole('button', { name: 'Verifică', exact: true }).click();
         await page.getByText('Indiciul 1.').waitFor();
       }
@@ -134,7 +138,8 @@ describe('review gate and level test', () => {
       const total = Number((await window.locator('.pozitie').innerText()).split('/')[1]);
       for (let done = 1; done <= total; done++) {
         await solve(page, await planFor(page, await currentIndex(page)), false);
-        if (done < total) await window.getByRole('button', { name: /Exercițiul următor|Exercițiile nerezolvate/ }).click();
+        if (done < total)
+          await window.getByRole('button', { name: /Exercițiul următor|Exercițiile nerezolvate/ }).click();
       }
       await window.getByText(`${total} din ${total} făcute. Recapitularea de azi e gata.`).waitFor();
       await window.getByRole('button', { name: 'Gata, recapitularea e făcută' }).click();
@@ -159,7 +164,10 @@ describe('review gate and level test', () => {
         const plan = await planFor(page, index);
         if (plan.tip === 'grila') {
           // A wrong answer ends the exercise at once, without a hint.
-          await window.locator('.variante .varianta').nth(plan.gresit as number).click();
+          await window
+            .locator('.variante .varianta')
+            .nth(plan.gresit as number)
+            .click();
           await window.getByRole('button', { name: 'Verifică', exact: true }).click();
           await window.locator('.verdict-gresit').first().waitFor();
           expect(await window.getByText(/Indiciul/).count()).toBe(0);

@@ -22,7 +22,9 @@ afterAll(async () => {
 async function seriousViolations(page: Page): Promise<string[]> {
   const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
   await page.addScriptTag({ path: axePath });
-  const violations = (await page.evaluate(`axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations)`)) as {
+  const violations = (await page.evaluate(
+    `axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations)`,
+  )) as {
     id: string;
     impact: string;
     nodes: { target: string[] }[];
@@ -45,7 +47,12 @@ describe('lesson view', () => {
       expect(await menu.getByRole('button', { name: /^2\.3/ }).getAttribute('aria-current')).toBe('page');
       expect(await page.locator('.pagina-lectie .katex').count()).toBeGreaterThan(3);
       await page.locator('.figura img').first().waitFor();
-      expect(await page.locator('.figura img').first().evaluate((img: HTMLImageElement) => img.naturalWidth)).toBeGreaterThan(0);
+      expect(
+        await page
+          .locator('.figura img')
+          .first()
+          .evaluate((img: HTMLImageElement) => img.naturalWidth),
+      ).toBeGreaterThan(0);
       expect(await page.locator('svg.grafic-desen polyline.serie').count()).toBeGreaterThan(0);
       const captions = await page.locator('.numar-figura').allInnerTexts();
       expect(captions.map((c) => c.trim())).toEqual(captions.map((_, i) => `Fig. ${i + 1}.`));
@@ -100,7 +107,9 @@ describe('lesson view', () => {
       await page.keyboard.down('Control');
       await page.mouse.wheel(0, -250);
       await page.keyboard.up('Control');
-      await page.waitForFunction(() => (document.querySelector('.strat-lupa') as HTMLElement).style.transform.includes('scale'));
+      await page.waitForFunction(() =>
+        (document.querySelector('.strat-lupa') as HTMLElement).style.transform.includes('scale'),
+      );
       const scale = await layer.evaluate((e: HTMLElement) => Number(/scale\(([\d.]+)\)/.exec(e.style.transform)![1]));
       expect(scale).toBeCloseTo(Math.E, 1);
       // The text zoom stays where it was: the browser's own zoom was suppressed.
@@ -123,11 +132,19 @@ describe('lesson view', () => {
         cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
       const scale = () =>
         page.evaluate(() => {
-          const match = /scale\(([\d.]+)\)/.exec((document.querySelector('.strat-lupa') as HTMLElement).style.transform);
+          const match = /scale\(([\d.]+)\)/.exec(
+            (document.querySelector('.strat-lupa') as HTMLElement).style.transform,
+          );
           return match ? Number(match[1]) : 1;
         });
-      await touch('touchStart', [[600, 400], [700, 400]]);
-      await touch('touchMove', [[550, 400], [750, 400]]);
+      await touch('touchStart', [
+        [600, 400],
+        [700, 400],
+      ]);
+      await touch('touchMove', [
+        [550, 400],
+        [750, 400],
+      ]);
       await touch('touchEnd', []);
       expect(await scale()).toBeCloseTo(2, 1);
       for (let i = 0; i < 2; i++) {

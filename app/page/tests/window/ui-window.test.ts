@@ -54,7 +54,11 @@ async function start(): Promise<KovraSession> {
   }
   return openKovra({
     exe,
-    env: { KOVRA_CONTINUT: join(root, 'continut'), XDG_DATA_HOME: join(root, 'data'), XDG_CONFIG_HOME: join(root, 'config') },
+    env: {
+      KOVRA_CONTINUT: join(root, 'continut'),
+      XDG_DATA_HOME: join(root, 'data'),
+      XDG_CONFIG_HOME: join(root, 'config'),
+    },
   });
 }
 
@@ -63,29 +67,43 @@ const scoreLine = `return document.querySelector('.bloc-set .linie-scor')?.textC
 describe('an answer in the real window', () => {
   it('is stored and still counted after the application restarts', async () => {
     app = await start();
-    expect(await app.waitFor(scoreLine, { what: 'the set block' })).toBe('0 din 1 rezolvate. Lecția e încheiată de la 1.');
+    expect(await app.waitFor(scoreLine, { what: 'the set block' })).toBe(
+      '0 din 1 rezolvate. Lecția e încheiată de la 1.',
+    );
     await app.click(await app.find('.bloc-set button.primar'));
-    await app.waitFor(`return document.querySelector('.card-exercitiu .varianta') !== null || null;`, { what: 'the exercise' });
+    await app.waitFor(`return document.querySelector('.card-exercitiu .varianta') !== null || null;`, {
+      what: 'the exercise',
+    });
     const options = await app.execute(`return [...document.querySelectorAll('.varianta')].map((b) => b.textContent);`);
     expect(options).toEqual(['a) kilogramul', 'b) metrul']);
     await app.execute(`document.querySelectorAll('.varianta')[1].click();`);
     await app.execute(
       `[...document.querySelectorAll('.card-exercitiu button')].find((b) => b.textContent.trim() === 'Verifică').click();`,
     );
-    expect(await app.waitFor(`return document.querySelector('.verdict-corect')?.textContent.trim() || null;`, { what: 'the verdict' })).toBe(
-      'corect',
-    );
     expect(
-      await app.waitFor(`return document.querySelector('.antet-exercitii .linie-scor')?.textContent.includes('1 din 1') || null;`, {
-        what: 'the score line',
+      await app.waitFor(`return document.querySelector('.verdict-corect')?.textContent.trim() || null;`, {
+        what: 'the verdict',
       }),
+    ).toBe('corect');
+    expect(
+      await app.waitFor(
+        `return document.querySelector('.antet-exercitii .linie-scor')?.textContent.includes('1 din 1') || null;`,
+        {
+          what: 'the score line',
+        },
+      ),
     ).toBe(true);
     await app.close();
     app = undefined;
 
     app = await start();
-    expect(await app.waitFor(`const t = document.querySelector('.bloc-set .linie-scor')?.textContent; return t?.startsWith('1 din') ? t : null;`, {
-      what: 'the stored attempt',
-    })).toBe('1 din 1 rezolvate. Set încheiat.');
+    expect(
+      await app.waitFor(
+        `const t = document.querySelector('.bloc-set .linie-scor')?.textContent; return t?.startsWith('1 din') ? t : null;`,
+        {
+          what: 'the stored attempt',
+        },
+      ),
+    ).toBe('1 din 1 rezolvate. Set încheiat.');
   });
 });

@@ -33,7 +33,11 @@ export const adevaratFals: ExerciseKindModule<TrueFalseExercise, TrueFalseAnswer
   judge(exercise, { adevarat, justificare }, { pas }) {
     if (adevarat === null) return prompt('Alege A sau F.');
     if (pas === 0) {
-      return { verdict: checkTrueFalse(exercise, adevarat), raspuns: trueFalseAnswerText(adevarat), intermediate: true };
+      return {
+        verdict: checkTrueFalse(exercise, adevarat),
+        raspuns: trueFalseAnswerText(adevarat),
+        intermediate: true,
+      };
     }
     if (justificare === null) return prompt('Alege o justificare.');
     return {

@@ -18,9 +18,7 @@ export interface ChartViewProps {
 const seriesColour = (index: number) => `var(--serie${index % 3})`;
 
 function Lines(props: { lines: Segment[]; class: string }) {
-  return (
-    <For each={props.lines}>{(l) => <line class={props.class} x1={l.x1} y1={l.y1} x2={l.x2} y2={l.y2} />}</For>
-  );
+  return <For each={props.lines}>{(l) => <line class={props.class} x1={l.x1} y1={l.y1} x2={l.x2} y2={l.y2} />}</For>;
 }
 
 export function ChartDrawing(props: { text: string; titlu?: string; axaX?: string; axaY?: string }) {

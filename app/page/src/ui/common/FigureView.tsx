@@ -22,8 +22,9 @@ export function FigureNumber(props: { numar?: number }) {
 }
 
 export function FigureView(props: FigureViewProps) {
-  const [address] = createResource(() => ({ capitol: props.capitol, src: props.src }), ({ capitol, src }) =>
-    citeste_imagine(capitol, src),
+  const [address] = createResource(
+    () => ({ capitol: props.capitol, src: props.src }),
+    ({ capitol, src }) => citeste_imagine(capitol, src),
   );
   const legenda = () => props.legenda ?? '';
   return (

@@ -1,4 +1,5 @@
 // Course and exercise texts rendered to sanitised HTML (formulas, Markdown).
+import { Show } from 'solid-js';
 import { renderRichText } from '../../engine/rich-text';
 
 /** Drops one paragraph wrapped around the whole text, so it can sit inside a line or a button. */
@@ -14,9 +15,12 @@ export function RichText(props: { text: string; inline?: boolean; class?: string
     const rendered = renderRichText(props.text);
     return props.inline ? unwrapParagraph(rendered) : rendered;
   };
-  return props.inline ? (
-    <span class={props.class} innerHTML={html()} />
-  ) : (
-    <div class={props.class ?? 'text-bogat'} innerHTML={html()} />
+  // renderRichText sanitises its output with DOMPurify, so the HTML is safe to insert.
+  /* eslint-disable solid/no-innerhtml */
+  return (
+    <Show when={props.inline} fallback={<div class={props.class ?? 'text-bogat'} innerHTML={html()} />}>
+      <span class={props.class} innerHTML={html()} />
+    </Show>
   );
+  /* eslint-enable solid/no-innerhtml */
 }

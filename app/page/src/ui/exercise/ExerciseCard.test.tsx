@@ -36,7 +36,9 @@ const choice: Exercise = {
 
 function renderCard(exercitiu: Exercise, faraAjutor = false) {
   const onResult = vi.fn();
-  render(() => <ExerciseCard exercitiu={exercitiu} nr={1} setId="cap/set" faraAjutor={faraAjutor} onResult={onResult} />);
+  render(() => (
+    <ExerciseCard exercitiu={exercitiu} nr={1} setId="cap/set" faraAjutor={faraAjutor} onResult={onResult} />
+  ));
   return onResult;
 }
 
@@ -165,7 +167,8 @@ describe('numeric with givens', () => {
     ],
     cerut: { simbol: 'v' },
   };
-  const type = (label: string, text: string) => fireEvent.input(screen.getByLabelText(label), { target: { value: text } });
+  const type = (label: string, text: string) =>
+    fireEvent.input(screen.getByLabelText(label), { target: { value: text } });
 
   it('asks for every given before the answer row, without storing anything', async () => {
     const onResult = renderCard(numeric);

@@ -40,7 +40,10 @@ export function LevelBars(props: { nivel: string }) {
 }
 
 export function ExerciseCard(props: ExerciseCardProps) {
+  // The window makes a new card for each exercise it shows, so these are read once.
+  // eslint-disable-next-line solid/reactivity
   const ex = props.exercitiu;
+  // eslint-disable-next-line solid/reactivity
   const help = !props.faraAjutor;
   const Widget = widgetFor(ex);
 
@@ -176,7 +179,11 @@ export function ExerciseCard(props: ExerciseCardProps) {
                   </Show>
                 </Match>
                 <Match when={state().greseli > 0}>
-                  <button type="button" class="buton evidentiat" onClick={() => setShowing({ ...showing(), stare: showSolution(state()) })}>
+                  <button
+                    type="button"
+                    class="buton evidentiat"
+                    onClick={() => setShowing({ ...showing(), stare: showSolution(state()) })}
+                  >
                     <Icon name="carte" /> Vezi rezolvarea
                   </button>
                 </Match>

@@ -96,7 +96,9 @@ describe('exercise window on a set', () => {
     expect(localStorage.getItem('tabla_vizibila')).toBe('0');
     closeExercises();
     openSet('c1', 'set');
-    await waitFor(() => expect(screen.getByRole('button', { name: /Tabla/ }).getAttribute('aria-pressed')).toBe('false'));
+    await waitFor(() =>
+      expect(screen.getByRole('button', { name: /Tabla/ }).getAttribute('aria-pressed')).toBe('false'),
+    );
     expect(screen.getByRole('button', { name: /Tabla/ }).title).toBe('Arată tabla');
   });
 });
@@ -105,7 +107,7 @@ describe('review and level test', () => {
   const course = (ids: string[]) =>
     ids.map((id) => ({ setId: 'c1/set', ex: choiceExercise(id) as unknown as Exercise }));
 
-  it('marks today\'s review as done once every exercise has a result', async () => {
+  it("marks today's review as done once every exercise has a result", async () => {
     openReview(course(['e1']));
     expect(await screen.findByText('Recapitularea de azi')).toBeTruthy();
     fireEvent.click(button(/bună$/));
@@ -117,7 +119,7 @@ describe('review and level test', () => {
     expect(exerciseMode().deschis).toBeNull();
   });
 
-  it('stores the level test\'s result with the lesson to start from', async () => {
+  it("stores the level test's result with the lesson to start from", async () => {
     openTest(course(['e1', 'e2']));
     expect(await screen.findByText('0 din 2 făcute. Fără indicii și fără profesor.')).toBeTruthy();
     expect(button(/Exercițiul anterior/).disabled).toBe(true);
@@ -144,7 +146,9 @@ describe('review and level test', () => {
     openTest(course(['e1']));
     fireEvent.click(await screen.findByRole('button', { name: /bună$/ }));
     fireEvent.click(button(/Verifică/));
-    expect(await screen.findByText('Rezultatul testului nu s-a putut salva: c1/01.md: No such file or directory')).toBeTruthy();
+    expect(
+      await screen.findByText('Rezultatul testului nu s-a putut salva: c1/01.md: No such file or directory'),
+    ).toBeTruthy();
     fireEvent.click(button('Vezi rezultatul'));
     expect(exerciseMode().deschis).not.toBeNull();
   });

@@ -41,7 +41,9 @@ export function scoreLine(session: ExerciseSession): string {
 function inTextField(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
   if (target.isContentEditable || target instanceof HTMLTextAreaElement) return true;
-  return target instanceof HTMLInputElement && !['button', 'checkbox', 'radio', 'submit', 'range'].includes(target.type);
+  return (
+    target instanceof HTMLInputElement && !['button', 'checkbox', 'radio', 'submit', 'range'].includes(target.type)
+  );
 }
 
 export function ExerciseWindow(props: { zoom: number }) {
@@ -92,6 +94,8 @@ export function ExerciseWindow(props: { zoom: number }) {
           .then((value) => setBoardShown(value !== '0'))
           .catch(() => setBoardShown(true));
         loadSession(request).then(
+          // A late answer for a window closed or reopened meanwhile is dropped.
+          // eslint-disable-next-line solid/reactivity
           (loaded) => {
             if (exerciseMode().deschis !== request) return;
             setSession(loaded);
@@ -223,7 +227,10 @@ export function ExerciseWindow(props: { zoom: number }) {
           </div>
           <Show when={boardShown()}>
             <aside class="coloana-tabla" aria-label="Tabla">
-              <div class="tabla-loc" data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}>
+              <div
+                class="tabla-loc"
+                data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}
+              >
                 <p class="estompat">{PLACEHOLDER_TEXT}</p>
               </div>
             </aside>
@@ -279,12 +286,7 @@ export function ExerciseWindow(props: { zoom: number }) {
             </button>
           }
         >
-          <button
-            type="button"
-            class="buton primar"
-            disabled={s().test && testSaved() === 'salveaza'}
-            onClick={finish}
-          >
+          <button type="button" class="buton primar" disabled={s().test && testSaved() === 'salveaza'} onClick={finish}>
             {finalLabel()}
           </button>
         </Show>

@@ -26,9 +26,12 @@ export function givenMessage(verdict: Verdict): string | undefined {
 }
 
 export function GivensCheck(props: GivensCheckProps) {
+  // One field per given; the list of givens stays the same for the card's lifetime.
+  /* eslint-disable solid/reactivity */
   const [values, setValues] = createSignal<string[]>(props.date.map(() => ''));
   const [units, setUnits] = createSignal<string[]>(props.date.map(() => ''));
   const [verdicts, setVerdicts] = createSignal<(Verdict | null)[]>(props.date.map(() => null));
+  /* eslint-enable solid/reactivity */
   const edit = (list: string[], index: number, text: string) => list.map((old, i) => (i === index ? text : old));
 
   const check = () => {
@@ -83,7 +86,9 @@ export function GivensCheck(props: GivensCheckProps) {
                       )}
                     </Show>
                   </div>
-                  <Show when={verdict() && givenMessage(verdict()!)}>{(text) => <p class="diagnostic">{text()}</p>}</Show>
+                  <Show when={verdict() && givenMessage(verdict()!)}>
+                    {(text) => <p class="diagnostic">{text()}</p>}
+                  </Show>
                 </div>
               );
             }}

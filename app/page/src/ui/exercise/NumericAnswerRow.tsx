@@ -24,7 +24,10 @@ export function NumericAnswerRow(props: NumericAnswerRowProps) {
       submit();
     }
   };
-  const state = () => ({ 'camp-corect': props.verdict?.stare === 'corect', 'camp-gresit': props.verdict?.stare === 'gresit' });
+  const state = () => ({
+    'camp-corect': props.verdict?.stare === 'corect',
+    'camp-gresit': props.verdict?.stare === 'gresit',
+  });
   return (
     <div class="raspuns-numeric">
       <div class="rand-raspuns">

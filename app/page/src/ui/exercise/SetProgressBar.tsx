@@ -13,11 +13,7 @@ export interface SetProgressBarProps {
 export function SetProgressBar(props: SetProgressBarProps) {
   const passed = () => setProgress(props.rezultate, props.exercitii.length).trecute;
   return (
-    <div
-      class="bara-progres"
-      role="group"
-      aria-label={`${passed()} din ${props.exercitii.length} exerciții rezolvate`}
-    >
+    <div class="bara-progres" role="group" aria-label={`${passed()} din ${props.exercitii.length} exerciții rezolvate`}>
       <For each={props.exercitii}>
         {(exercise, index) => {
           const classes = () => ({

@@ -14,7 +14,9 @@ export function VerdictMark(props: { verdict: ShownVerdict }) {
           {(v) => (
             <span class="verdict-corect">
               <Icon name="bifa" /> corect
-              {(v() as { echivalenta?: string }).echivalenta ? `: ${(v() as { echivalenta?: string }).echivalenta}` : ''}
+              {(v() as { echivalenta?: string }).echivalenta
+                ? `: ${(v() as { echivalenta?: string }).echivalenta}`
+                : ''}
             </span>
           )}
         </Match>

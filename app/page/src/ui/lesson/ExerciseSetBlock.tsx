@@ -39,7 +39,9 @@ export function ExerciseSetBlock(props: { capitol: string; id: string }) {
                 <>
                   <p class="linie-scor">
                     {progress()!.trecute} din {s().exercitii.length} rezolvate.{' '}
-                    {progress()!.incheiat ? 'Set încheiat.' : `Lecția e încheiată de la ${neededToPass(s().exercitii.length)}.`}
+                    {progress()!.incheiat
+                      ? 'Set încheiat.'
+                      : `Lecția e încheiată de la ${neededToPass(s().exercitii.length)}.`}
                   </p>
                   <SetProgressBar exercitii={s().exercitii} rezultate={s().rezultate} />
                 </>

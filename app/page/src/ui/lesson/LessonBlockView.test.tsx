@@ -1,4 +1,5 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
+import { For } from 'solid-js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { parseLesson } from '../../engine/lesson';
 import { LessonBlockView, PLACEHOLDER_TEXT } from './LessonBlockView';
@@ -52,9 +53,9 @@ function renderAll() {
   const numbers = figureNumbers(lesson.blocuri);
   render(() => (
     <div>
-      {lesson.blocuri.map((bloc, i) => (
-        <LessonBlockView bloc={bloc} capitol="c" numarFigura={numbers[i]} />
-      ))}
+      <For each={lesson.blocuri}>
+        {(bloc, i) => <LessonBlockView bloc={bloc} capitol="c" numarFigura={numbers[i()]} />}
+      </For>
     </div>
   ));
 }
@@ -74,7 +75,9 @@ describe('lesson blocks', () => {
     expect(screen.getByText('Tren')).toBeTruthy();
     expect(screen.getByText('Mașină')).toBeTruthy();
     expect(
-      await screen.findByText('Imaginea „lipsa.png” nu s-a putut încărca. /curs/c/img/lipsa.png: No such file or directory'),
+      await screen.findByText(
+        'Imaginea „lipsa.png” nu s-a putut încărca. /curs/c/img/lipsa.png: No such file or directory',
+      ),
     ).toBeTruthy();
     expect(await screen.findByAltText('Prima figură')).toBeTruthy();
   });

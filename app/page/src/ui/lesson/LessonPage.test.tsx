@@ -75,6 +75,8 @@ describe('lesson page', () => {
 
   it('names the lesson file above a read failure', async () => {
     page('lipsa.md');
-    expect((await screen.findByRole('alert')).textContent).toBe('c1/lipsa.md\n/curs/c1/lipsa.md: No such file or directory');
+    expect((await screen.findByRole('alert')).textContent).toBe(
+      'c1/lipsa.md\n/curs/c1/lipsa.md: No such file or directory',
+    );
   });
 });

@@ -99,7 +99,11 @@ export function LessonPage(props: LessonPageProps) {
                 <div class="coloana-lectie">
                   <For each={l().blocuri}>
                     {(block, index) => (
-                      <LessonBlockView bloc={block} capitol={props.capitol} numarFigura={figureNumbers(l().blocuri)[index()]} />
+                      <LessonBlockView
+                        bloc={block}
+                        capitol={props.capitol}
+                        numarFigura={figureNumbers(l().blocuri)[index()]}
+                      />
                     )}
                   </For>
                 </div>
@@ -109,8 +113,8 @@ export function LessonPage(props: LessonPageProps) {
                 <section class="poarta-recapitulare" aria-labelledby="poarta-titlu">
                   <h2 id="poarta-titlu">Întâi recapitularea de azi</h2>
                   <p>
-                    Lecția aceasta e nouă. Înainte de ea, recapitulează ce ai învățat: {s().exercitiiRecapitulare.length}{' '}
-                    exerciții, cam 10 minute. Așa nu uiți ce știi deja.
+                    Lecția aceasta e nouă. Înainte de ea, recapitulează ce ai învățat:{' '}
+                    {s().exercitiiRecapitulare.length} exerciții, cam 10 minute. Așa nu uiți ce știi deja.
                   </p>
                   <button type="button" class="buton primar mare" onClick={() => openReview(s().exercitiiRecapitulare)}>
                     Începe recapitularea

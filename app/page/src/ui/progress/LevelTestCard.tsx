@@ -60,7 +60,10 @@ export function LevelTestCard(props: { compact?: boolean }) {
           <h2 id="test-nivel-titlu">
             <Icon name="test" /> Test de nivel
           </h2>
-          <p>Câte o problemă pentru fiecare noțiune, fără indicii. La final afli ce știi deja și de la ce lecție să începi.</p>
+          <p>
+            Câte o problemă pentru fiecare noțiune, fără indicii. La final afli ce știi deja și de la ce lecție să
+            începi.
+          </p>
           <div class="butoane">
             <button type="button" class="buton primar" disabled={busy()} onClick={start}>
               Începe testul
@@ -82,7 +85,11 @@ export function LevelTestCard(props: { compact?: boolean }) {
             <div class="butoane">
               <Show when={r().lectie}>
                 {(lectie) => (
-                  <button type="button" class="buton primar" onClick={() => openLesson(lectie().capitol, lectie().fisier)}>
+                  <button
+                    type="button"
+                    class="buton primar"
+                    onClick={() => openLesson(lectie().capitol, lectie().fisier)}
+                  >
                     Începe cu „{shortTitle(lectie().titlu)}”
                   </button>
                 )}

@@ -89,7 +89,8 @@ export interface Tap {
 export function isDoubleTap(previous: Tap | null, current: Tap): boolean {
   if (!previous) return false;
   return (
-    current.time - previous.time <= DOUBLE_TAP_MS && Math.hypot(current.x - previous.x, current.y - previous.y) < DOUBLE_TAP_PX
+    current.time - previous.time <= DOUBLE_TAP_MS &&
+    Math.hypot(current.x - previous.x, current.y - previous.y) < DOUBLE_TAP_PX
   );
 }
 

@@ -39,7 +39,10 @@ export function AdevaratFalsWidget(props: KindWidgetProps<'adevarat-fals'>) {
         when={justifying()}
         fallback={
           <>
-            <CheckButton blocat={props.blocat} onClick={() => props.onAnswer({ adevarat: truth(), justificare: null })} />
+            <CheckButton
+              blocat={props.blocat}
+              onClick={() => props.onAnswer({ adevarat: truth(), justificare: null })}
+            />
             <VerdictMark verdict={props.verdict} />
           </>
         }
