@@ -1,4 +1,4 @@
-import type { KovraHost } from './types';
+import type { KovraHost } from '../records';
 
 declare global {
   interface Window {

@@ -22,7 +22,7 @@ import type {
   Realizare,
   RezultatConcurs,
   Unstamped,
-} from '../records/index';
+} from '../records';
 
 const ONLY_IN_APP_TEACHER = 'Profesorul merge doar în aplicație, nu în previzualizarea din browser.';
 const ONLY_IN_APP_KEYS = 'Cheile se pot schimba doar în aplicație.';

@@ -3,4 +3,4 @@ export { invokeHost, failureText, PreviewMode } from './bridge';
 export { previewFetch } from './preview';
 export { normaliseRomanian } from './normalise';
 export * from './commands';
-export type * from '../records/index';
+export type * from '../records';

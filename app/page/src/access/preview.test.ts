@@ -1,7 +1,7 @@
 // The wrappers without the host: content from the development server, progress in local storage.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import * as access from './index';
-import type { Incercare, Unstamped } from '../records/index';
+import type { Incercare, Unstamped } from '../records';
 
 type Routes = Record<string, { status?: number; body: string }>;
 
