@@ -18,7 +18,7 @@ import { loadSession, recordReviewDone } from '../../loaders/session-loaders';
 import { ErrorBox } from '../common/ErrorBox';
 import { ExerciseCard } from './ExerciseCard';
 import { Icon } from '../common/Icon';
-import { PLACEHOLDER_TEXT } from '../lesson/LessonBlockView';
+import { Placeholder } from '../common/Placeholder';
 import { SetProgressBar } from './SetProgressBar';
 
 export const BOARD_SETTING = 'tabla_vizibila';
@@ -231,7 +231,7 @@ export function ExerciseWindow(props: { zoom: number }) {
                 class="tabla-loc"
                 data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}
               >
-                <p class="estompat">{PLACEHOLDER_TEXT}</p>
+                <Placeholder />
               </div>
             </aside>
           </Show>

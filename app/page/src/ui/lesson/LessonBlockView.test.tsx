@@ -2,7 +2,8 @@ import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { For } from 'solid-js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { parseLesson } from '../../engine/lesson';
-import { LessonBlockView, PLACEHOLDER_TEXT } from './LessonBlockView';
+import { PLACEHOLDER_TEXT } from '../common/Placeholder';
+import { LessonBlockView } from './LessonBlockView';
 import { figureViewerState } from '../common/figure-viewer-state';
 import { figureNumbers, isNewLesson, lessonProse } from './LessonPage';
 

@@ -6,10 +6,9 @@ import { ChartView } from '../common/ChartView';
 import { ExerciseSetBlock } from './ExerciseSetBlock';
 import { FigureView } from '../common/FigureView';
 import { Icon, type IconName } from '../common/Icon';
+import { Placeholder } from '../common/Placeholder';
 import { RichText } from '../common/RichText';
 import { GAMES } from './games';
-
-export const PLACEHOLDER_TEXT = 'Apare în etapa următoare a aplicației.';
 
 const KIND_ICONS: Partial<Record<BlockKind, IconName>> = {
   obiective: 'bifa',
@@ -51,7 +50,7 @@ function BoundGame(props: { id: string | undefined; capitol: string }) {
   return (
     <Show when={props.id && GAMES.has(props.id)}>
       <div class="joc-loc" data-joc={props.id}>
-        <Show when={game()} fallback={<p class="estompat">{PLACEHOLDER_TEXT}</p>}>
+        <Show when={game()} fallback={<Placeholder />}>
           {(component) => <Dynamic component={component()} capitol={props.capitol} />}
         </Show>
       </div>
@@ -93,7 +92,7 @@ export function LessonBlockView(props: { bloc: LessonBlock; capitol: string; num
             <Icon name="clip" /> Clip{a().titlu ? `: ${a().titlu}` : ''}
           </h3>
           <div class="clip-loc" data-clip={a().id}>
-            <p class="estompat">{PLACEHOLDER_TEXT}</p>
+            <Placeholder />
           </div>
         </section>
       </Match>
@@ -112,7 +111,7 @@ export function LessonBlockView(props: { bloc: LessonBlock; capitol: string; num
             <Icon name={KIND_ICONS[kind() as BlockKind] ?? 'bloc'} /> {blockHeader(props.bloc)}
           </h3>
           <Show when={isPlaceholder(props.bloc)}>
-            <p class="estompat">{PLACEHOLDER_TEXT}</p>
+            <Placeholder />
           </Show>
           <Show when={props.bloc.continut.trim() !== ''}>
             <RichText text={props.bloc.continut} />

@@ -48,6 +48,8 @@ describe('start-up', () => {
     render(() => <AppShell />);
     expect(await screen.findByRole('heading', { name: 'Progres' })).toBeTruthy();
     expect(screen.queryByRole('heading', { name: /Lecția/ })).toBeNull();
+    // The rest of the screen is still to come, and says so.
+    expect(screen.getByText('Apare în etapa următoare a aplicației.')).toBeTruthy();
   });
 
   it('leaves the main area empty for an empty course', async () => {

@@ -1,6 +1,8 @@
-// Screens whose content arrives later show their heading; progress already shows the level test.
+// Screens whose content arrives later show their heading and say so; progress already shows the
+// level test.
 import { Show } from 'solid-js';
 import { SCREEN_BUTTONS } from './ContentsMenu';
+import { Placeholder } from '../common/Placeholder';
 import { LevelTestCard } from '../progress/LevelTestCard';
 import type { OtherScreen } from './screen-state';
 
@@ -12,6 +14,7 @@ export function OtherScreenView(props: { ecran: OtherScreen }) {
       <Show when={props.ecran === 'progres'}>
         <LevelTestCard />
       </Show>
+      <Placeholder />
     </div>
   );
 }

@@ -3,11 +3,10 @@ import { For, Show, createSignal } from 'solid-js';
 import { Icon } from '../../common/Icon';
 import { VerdictMark } from '../VerdictMark';
 import type { KindWidgetProps } from './widget';
-import { CheckButton, OptionList, PromptMark } from './parts';
+import { CheckButton, PickOne } from './parts';
 
 export function AdevaratFalsWidget(props: KindWidgetProps<'adevarat-fals'>) {
   const [truth, setTruth] = createSignal<boolean | null>(null);
-  const [chosen, setChosen] = createSignal<number | null>(null);
   const justifying = () => props.pas > 0;
   return (
     <div class="widget">
@@ -48,23 +47,15 @@ export function AdevaratFalsWidget(props: KindWidgetProps<'adevarat-fals'>) {
         }
       >
         <p>Bine. Acum alege de ce:</p>
-        <OptionList
+        <PickOne
           items={props.exercitiu.justificari}
           lettered
-          disabled={props.blocat}
-          chosen={chosen()}
+          blocat={props.blocat}
           verdict={props.verdict}
           fill={props.fill}
-          onChoose={(index) => {
-            setChosen(index);
-            props.onChange();
-          }}
+          onChange={props.onChange}
+          onCheck={(justificare) => props.onAnswer({ adevarat: truth(), justificare })}
         />
-        <CheckButton
-          blocat={props.blocat}
-          onClick={() => props.onAnswer({ adevarat: truth(), justificare: chosen() })}
-        />
-        <PromptMark verdict={props.verdict} />
       </Show>
     </div>
   );

@@ -1,26 +1,19 @@
 // Multiple choice: pick one lettered option, then "Verifică".
-import { createSignal } from 'solid-js';
+import { PickOne } from './parts';
 import type { KindWidgetProps } from './widget';
-import { CheckButton, OptionList, PromptMark } from './parts';
 
 export function GrilaWidget(props: KindWidgetProps<'grila'>) {
-  const [chosen, setChosen] = createSignal<number | null>(null);
   return (
     <div class="widget">
-      <OptionList
+      <PickOne
         items={props.exercitiu.variante}
         lettered
-        disabled={props.blocat}
-        chosen={chosen()}
+        blocat={props.blocat}
         verdict={props.verdict}
         fill={props.fill}
-        onChoose={(index) => {
-          setChosen(index);
-          props.onChange();
-        }}
+        onChange={props.onChange}
+        onCheck={(varianta) => props.onAnswer({ varianta })}
       />
-      <CheckButton blocat={props.blocat} onClick={() => props.onAnswer({ varianta: chosen() })} />
-      <PromptMark verdict={props.verdict} />
     </div>
   );
 }

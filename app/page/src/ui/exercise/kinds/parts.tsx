@@ -1,5 +1,6 @@
-// Pieces the kinds' widgets share: a list of options to pick from, "Verifică", the prompt line.
-import { Index, Show } from 'solid-js';
+// Pieces the kinds' widgets share: a list of options to pick from, "Verifică", the prompt line,
+// and the three together for answers that are one pick.
+import { Index, Show, createSignal } from 'solid-js';
 import { optionLetter } from '../../../engine/session';
 import { Icon } from '../../common/Icon';
 import { RichText } from '../../common/RichText';
@@ -59,5 +60,36 @@ export function PromptMark(props: { verdict: ShownVerdict }) {
     <Show when={props.verdict?.stare === 'invalid'}>
       <VerdictMark verdict={props.verdict} />
     </Show>
+  );
+}
+
+/** Options, "Verifică" and the prompt line for an answer that is one pick (or none yet). */
+export function PickOne(props: {
+  items: readonly string[];
+  lettered: boolean;
+  blocat: boolean;
+  verdict: ShownVerdict;
+  fill: (text: string) => string;
+  onChange: () => void;
+  onCheck: (chosen: number | null) => void;
+}) {
+  const [chosen, setChosen] = createSignal<number | null>(null);
+  return (
+    <>
+      <OptionList
+        items={props.items}
+        lettered={props.lettered}
+        disabled={props.blocat}
+        chosen={chosen()}
+        verdict={props.verdict}
+        fill={props.fill}
+        onChoose={(index) => {
+          setChosen(index);
+          props.onChange();
+        }}
+      />
+      <CheckButton blocat={props.blocat} onClick={() => props.onCheck(chosen())} />
+      <PromptMark verdict={props.verdict} />
+    </>
   );
 }
