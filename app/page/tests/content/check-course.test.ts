@@ -1,0 +1,62 @@
+// The course checker on a small broken course: every kind of fault an author can make is found
+// and told with its file, its exercise and the parameters that show it.
+import { resolve } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import { checkCourse } from '../../../../unelte/verifica-curs/course';
+
+const FIXTURE = resolve(__dirname, 'fixtures/curs-stricat');
+const SET = '01-capitol/exercitii/set.json';
+
+function hostExe(): string {
+  const exe = process.env.KOVRA_EXE;
+  if (!exe) throw new Error('KOVRA_EXE must name the built kovra executable.');
+  return exe;
+}
+
+describe('the course checker on a broken course', () => {
+  const problems = checkCourse(FIXTURE, hostExe());
+
+  it.each([
+    [
+      'a non-finite answer, with the draw',
+      `${SET}: nefinit: răspunsul nu se poate calcula (iese ∞); aplicația ar alege în tăcere alte numere, deci exclude cazul cu „conditie”, cu a = 1, b = 1 (în 3 din 9 alegeri).`,
+    ],
+    ['a rounded answer judged wrong', `${SET}: rotunjire: răspunsul rotunjit la o zecimală („0”) e judecat greșit`],
+    [
+      'a rounded step judged wrong',
+      `${SET}: pas-rotunjit: răspunsul pasului 1 rotunjit la 2 zecimale („0”) e judecat greșit`,
+    ],
+    [
+      'a typical mistake inside the margin',
+      `${SET}: greseala-aproape: greșeala tipică 1 dă 10,2, prea aproape de răspunsul corect 10`,
+    ],
+    ['a template that does not fill', `${SET}: sablon: enunțul nu se completează: Variabilă necunoscută „w”, cu v = 1`],
+    ['a template left over', `${SET}: sablon: varianta 1 păstrează „[[” sau „]]” necompletate`],
+    ["an exercise's chart", `${SET}: grafic-stricat: graficul nu se citește: rândul 1 din grafic`],
+    ['a single backslash before t', `${SET}: tab: textul „pasi[0]” are caracterul de control tab (\\t)`],
+    ['a single backslash before f', `${SET}: tab: textul „rezolvare” are caracterul de control form feed (\\f)`],
+    ['a condition no draw meets', `${SET}: conditie: condiția „a > 10” nu poate fi îndeplinită`],
+    ['a notion not in the chapter', `${SET}: conditie: noțiunile „forta” nu sunt în capitol.json.`],
+    [
+      'a unit that does not parse',
+      '01-capitol/exercitii/unitate.json: u1-furlong: unitate necunoscută „furlong” la răspuns.',
+    ],
+    ['a missing image', '01-capitol/01-lectie.md: rândul 6: imaginea „lipsa.svg” nu se poate citi'],
+    ["a lesson's chart", '01-capitol/01-lectie.md: rândul 12: graficul nu se citește'],
+    ['a missing exercise set', '01-capitol/01-lectie.md: rândul 19: setul de exerciții „set-lipsa” nu există.'],
+    ['voice timings of another text', '01-capitol/clipuri/clip.timpi.json: textul vocii nu mai e textul clipului'],
+    ['a marking scheme of 9 points', '01-capitol/concurs/barem.json: Problema „p1”: baremul are 9 puncte, nu 10.'],
+    [
+      'a contest answer without a unit',
+      '01-capitol/concurs/unitate.json: Problema „p1”: cerința „a” are răspuns fără o unitate cunoscută.',
+    ],
+    ['a missing teacher skill', 'profesor/notita.md: '],
+    ['a missing archive file', 'arhiva/arhiva.json: intrarea 1: fișierul „lipsa-2024.pdf” nu există.'],
+  ])('finds %s', (_fault, line) => {
+    expect(problems.filter((problem) => problem.startsWith(line))).toHaveLength(1);
+  });
+
+  it('says nothing about the sound exercise and the image that exists', () => {
+    expect(problems.filter((problem) => /: bun: |bun\.svg/.test(problem))).toEqual([]);
+  });
+});
