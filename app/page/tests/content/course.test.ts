@@ -1,11 +1,10 @@
-// The development course, checked by the authors' course checker exactly as `./dev check-course`
-// checks it: through the built host, over every parameter draw of every exercise.
+// The development course's shape as the host lists it. Everything inside its files is checked by
+// the authors' course checker, which CTest runs on it as `course-check` (./dev check-course).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { checkCourse } from '../../../../unelte/verifica-curs/course';
 
 const CONTENT_DIR = resolve(__dirname, '../../../../continut');
 
@@ -42,8 +41,4 @@ describe('the development course', () => {
       expect(chapter.notiuni.length, chapter.id).toBeGreaterThan(0);
     }
   });
-
-  it('passes the course checker', () => {
-    expect(checkCourse(CONTENT_DIR, hostExe())).toEqual([]);
-  }, 600_000);
 });
