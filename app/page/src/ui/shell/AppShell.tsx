@@ -11,8 +11,8 @@ import { RegionErrorBox } from '../common/RegionErrorBox';
 import { clearLessonJump, lessonJumpRequest } from './lesson-jump';
 import { transformOf } from './magnifier';
 import { screenFromAddress, type OtherScreen, type ScreenState } from './screen-state';
-import { applyTheme, normaliseTheme } from './theme';
-import { parseZoom, stepZoom, zoomKey, zoomPercentText } from './text-zoom';
+import { THEME_SETTING, applyTheme, normaliseTheme } from './theme';
+import { ZOOM_SETTING, parseZoom, stepZoom, zoomKey, zoomPercentText } from './text-zoom';
 import { createMagnifier } from './use-magnifier';
 
 const ZOOM_INDICATOR_MS = 1200;
@@ -30,9 +30,9 @@ export function AppShell() {
 
   onMount(async () => {
     try {
-      applyTheme(normaliseTheme(await setare_citeste('tema')));
+      applyTheme(normaliseTheme(await setare_citeste(THEME_SETTING)));
       setCollapsed((await setare_citeste('meniu_restrans')) === '1');
-      setZoom(parseZoom(await setare_citeste('zoom')));
+      setZoom(parseZoom(await setare_citeste(ZOOM_SETTING)));
       const list = await lista_capitole();
       setChapters(list);
       const first = list[0]?.lectii[0];
@@ -78,7 +78,7 @@ export function AppShell() {
     clearTimeout(indicatorTimer);
     indicatorTimer = setTimeout(() => setZoomIndicator(null), ZOOM_INDICATOR_MS);
     clearTimeout(writeTimer);
-    writeTimer = setTimeout(() => setare_scrie('zoom', String(next)).catch(() => undefined), ZOOM_WRITE_DELAY_MS);
+    writeTimer = setTimeout(() => setare_scrie(ZOOM_SETTING, String(next)).catch(() => undefined), ZOOM_WRITE_DELAY_MS);
   };
   const onKeyDown = (event: KeyboardEvent) => {
     const key = zoomKey(event);

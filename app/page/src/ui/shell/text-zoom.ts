@@ -1,4 +1,6 @@
 // The text zoom of the main area: its stored form and the Ctrl +/− ladder.
+/** The settings key of the text zoom. */
+export const ZOOM_SETTING = 'zoom';
 export const ZOOM_MIN = 0.6;
 export const ZOOM_MAX = 2.5;
 
