@@ -1,9 +1,11 @@
 // The course checker on a small broken course: every kind of fault an author can make is found
 // and told with its file, its exercise and the parameters that show it.
-import { resolve } from 'node:path';
-import { describe, expect, it } from 'vitest';
+import { join, resolve } from 'node:path';
+import { describe, expect, it, vi } from 'vitest';
 import { checkCourse } from '../../../../unelte/verifica-curs/course';
+import { main } from '../../../../unelte/verifica-curs/main';
 
+const ROOT = resolve(__dirname, '../../../..');
 const FIXTURE = resolve(__dirname, 'fixtures/curs-stricat');
 const SET = '01-capitol/exercitii/set.json';
 
@@ -44,6 +46,12 @@ describe('the course checker on a broken course', () => {
     ['a missing image', '01-capitol/01-lectie.md: rândul 6: imaginea „lipsa.svg” nu se poate citi'],
     ["a lesson's chart", '01-capitol/01-lectie.md: rândul 12: graficul nu se citește'],
     ['a missing exercise set', '01-capitol/01-lectie.md: rândul 19: setul de exerciții „set-lipsa” nu există.'],
+    ['a missing clip', '01-capitol/01-lectie.md: rândul 22: clipul „lipsa” nu se poate citi'],
+    ['a missing voice', '01-capitol/clipuri/mut.mp3: '],
+    [
+      'timings for fewer words',
+      '01-capitol/clipuri/mut.timpi.json: are timpi pentru 1 din cele 2 cuvinte ale clipului',
+    ],
     ['voice timings of another text', '01-capitol/clipuri/clip.timpi.json: textul vocii nu mai e textul clipului'],
     ['a marking scheme of 9 points', '01-capitol/concurs/barem.json: Problema „p1”: baremul are 9 puncte, nu 10.'],
     [
@@ -59,4 +67,23 @@ describe('the course checker on a broken course', () => {
   it('says nothing about the sound exercise and the image that exists', () => {
     expect(problems.filter((problem) => /: bun: |bun\.svg/.test(problem))).toEqual([]);
   });
+});
+
+describe('the course checker as a command', () => {
+  it('prints one line per fault and a count, and fails; a missing host is a usage error', () => {
+    const lines: string[] = [];
+    const log = vi.spyOn(console, 'log').mockImplementation((line: string) => void lines.push(line));
+    const error = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    try {
+      expect(main(['--kovra', hostExe(), FIXTURE], ROOT)).toBe(1);
+      expect(lines.at(-1)).toMatch(new RegExp(`^${lines.length - 1} probleme în cursul din ${FIXTURE} \\(`));
+      expect(main(['--kovra', join(FIXTURE, 'nu-exista'), FIXTURE], ROOT)).toBe(2);
+      expect(error).toHaveBeenCalledWith(
+        expect.stringMatching(/^Nu găsesc aplicația construită .*; rulează întâi .\/dev build\.$/),
+      );
+    } finally {
+      log.mockRestore();
+      error.mockRestore();
+    }
+  }, 120_000);
 });
