@@ -1,6 +1,6 @@
-#pragma once
 // Large, realistic answer histories for the figures: attempts at the development course's
 // real exercise sets, with their real notions and levels, spread over a school year.
+#pragma once
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lib/json.hpp"
+#include "lib/paths.hpp"
 #include "progres/sqlite.hpp"
 
 namespace kovra::bench {
@@ -28,7 +29,7 @@ struct CourseExercise {
 
 // Every exercise of every set of the development course, in course order.
 inline std::vector<CourseExercise> courseExercises(
-    const std::filesystem::path& content = KOVRA_DEV_CONTENT_DIR) {
+    const std::filesystem::path& content = developmentContentDir()) {
   std::vector<std::filesystem::path> files;
   for (const auto& chapter : std::filesystem::directory_iterator(content)) {
     const auto sets = chapter.path() / "exercitii";

@@ -6,7 +6,7 @@
 #include "lib/command_table.hpp"
 #include "lib/headless.hpp"
 #include "lib/host.hpp"
-#include "lib/platform.hpp"
+#include "platform/platform.hpp"
 #include "shell/shell.hpp"
 
 int main(int argc, char** argv) {

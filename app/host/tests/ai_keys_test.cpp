@@ -1,3 +1,5 @@
+// The AI keys: environment before file, the file's reading rules, writing that keeps every
+// other line, the stale temporary files of a killed write, and the key-page commands.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,6 +17,12 @@ namespace kovra {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The failure text of a write, none when it succeeded.
+std::optional<std::string> failureOf(const Status& status) {
+  if (status) return std::nullopt;
+  return status.error();
+}
 
 // Every test starts with both keys absent from the environment, whatever the developer's
 // shell holds, and with a data directory of its own.
@@ -53,7 +61,8 @@ TEST_F(KeysTest, LookupFollowsTheFileReadingRules) {
       {"first = splits, later ones belong to the value", "GEMINI_API_KEY=a=b\n", "a=b",
        std::nullopt},
       {"no-break spaces are trimmed too", "GEMINI_API_KEY=\u00a0g4\u3000\n", "g4", std::nullopt},
-      {"not UTF-8: nothing counts", "GEMINI_API_KEY=g5\n\xff\xfe\n", std::nullopt, std::nullopt},
+      {"a line that is not UTF-8 costs only itself",
+       "GEMINI_API_KEY=g5\n\xff\xfe\nGROQ_API_KEY=q\xff\n", "g5", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,7 +79,7 @@ TEST_F(KeysTest, EnvironmentTakesPrecedenceUnlessBlank) {
     testing::ScopedEnv env("GROQ_API_KEY", "  from-env\t");
     EXPECT_EQ(lookupKey(dataDir.path(), kGroqKeyName), "from-env");
     // Still the environment after a write to the file.
-    ASSERT_EQ(writeKey(dataDir.path(), kGroqKeyName, "written"), std::nullopt);
+    ASSERT_EQ(failureOf(writeKey(dataDir.path(), kGroqKeyName, "written")), std::nullopt);
     EXPECT_EQ(lookupKey(dataDir.path(), kGroqKeyName), "from-env");
   }
   {
@@ -114,7 +123,7 @@ TEST_F(KeysTest, WriteReplacesNamedLinesAndKeepsTheOthers) {
     SCOPED_TRACE(c.what);
     fs::remove(envFile());
     if (!c.before.empty()) writeEnv(c.before);
-    ASSERT_EQ(writeKey(dataDir.path(), c.name, c.value), std::nullopt);
+    ASSERT_EQ(failureOf(writeKey(dataDir.path(), c.name, c.value)), std::nullopt);
     EXPECT_EQ(readEnv(), c.after);
   }
   // Both lines of a doubled name read back as the new value.
@@ -123,8 +132,8 @@ TEST_F(KeysTest, WriteReplacesNamedLinesAndKeepsTheOthers) {
 
 TEST_F(KeysTest, WriteRefusesUnknownNamesAndInvalidValuesWithoutTouchingTheFile) {
   writeEnv("GROQ_API_KEY=keep\n");
-  EXPECT_EQ(writeKey(dataDir.path(), "OPENAI_API_KEY", "x"), "Cheie necunoscută.");
-  EXPECT_EQ(writeKey(dataDir.path(), "groq_api_key", "x"), "Cheie necunoscută.");
+  EXPECT_EQ(failureOf(writeKey(dataDir.path(), "OPENAI_API_KEY", "x")), "Cheie necunoscută.");
+  EXPECT_EQ(failureOf(writeKey(dataDir.path(), "groq_api_key", "x")), "Cheie necunoscută.");
   const std::string invalid[] = {"",
                                  "   ",
                                  "ab cd",
@@ -137,7 +146,7 @@ TEST_F(KeysTest, WriteRefusesUnknownNamesAndInvalidValuesWithoutTouchingTheFile)
                                  "ab\u0085cd"};
   for (const auto& value : invalid) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(writeKey(dataDir.path(), kGroqKeyName, value), "Cheia nu e validă.");
+    EXPECT_EQ(failureOf(writeKey(dataDir.path(), kGroqKeyName, value)), "Cheia nu e validă.");
   }
   EXPECT_EQ(readEnv(), "GROQ_API_KEY=keep\n");
 }
@@ -145,7 +154,7 @@ TEST_F(KeysTest, WriteRefusesUnknownNamesAndInvalidValuesWithoutTouchingTheFile)
 TEST_F(KeysTest, WrittenFileIsPrivateEvenWhenItWasNot) {
   writeEnv("OTHER=1\n");
   ASSERT_EQ(::chmod(envFile().c_str(), 0644), 0);
-  ASSERT_EQ(writeKey(dataDir.path(), kGeminiKeyName, "g"), std::nullopt);
+  ASSERT_EQ(failureOf(writeKey(dataDir.path(), kGeminiKeyName, "g")), std::nullopt);
   struct stat info {};
   ASSERT_EQ(::stat(envFile().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -162,7 +171,7 @@ TEST_F(KeysTest, WriteInterruptedBeforeTheRenameLeavesThePreviousFile) {
 }
 
 TEST_F(KeysTest, WriteIntoAMissingFolderReportsThePath) {
-  const auto failure = writeKey(dataDir.path() / "gone", kGroqKeyName, "gsk-SECRET");
+  const auto failure = failureOf(writeKey(dataDir.path() / "gone", kGroqKeyName, "gsk-SECRET"));
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find((dataDir.path() / "gone" / ".env").string() + ": "), std::string::npos);
   EXPECT_EQ(failure->find("SECRET"), std::string::npos);
@@ -193,9 +202,9 @@ TEST_F(KeysTest, CommandsStoreReportAndOpenKeyPages) {
   EXPECT_EQ(test.fake->opened[0], "https://aistudio.google.com/apikey");
   EXPECT_EQ(test.fake->opened[1], "https://console.groq.com/keys");
 
-  test.fake->openFailure = "xdg-open: No such file or directory";
+  test.fake->openFailure = "nu găsesc programul xdg-open";
   EXPECT_EQ(invoke("pagina_cheie", {{"serviciu", "groq"}}).error(),
-            "xdg-open: No such file or directory");
+            "Nu pot deschide pagina https://console.groq.com/keys: nu găsesc programul xdg-open");
 }
 
 }  // namespace

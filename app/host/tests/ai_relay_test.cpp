@@ -1,3 +1,4 @@
+// The relays against a scripted local server: requests as sent, models in order, every failure.
 #include <gtest/gtest.h>
 
 #include <chrono>

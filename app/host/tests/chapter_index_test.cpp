@@ -1,3 +1,4 @@
+// The chapter index: strict descriptors, ordinal order, and failures that name file, key and place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -127,7 +128,7 @@ TEST_F(ChapterIndex, RefusesBrokenDescriptorsNamingFileKeyAndPlace) {
       {"empty file", "", {"line 1, column 1"}},
       {"invalid UTF-8",
        R"({"id": "c", "titlu": ")" + std::string("\xC3\x28") + R"(", "clasa": 6, "lectii": []})",
-       {"valid UTF-8"}},
+       {"nu este text UTF-8 valid"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,11 +172,22 @@ TEST_F(ChapterIndex, UnreadableDescriptorAndMissingFolderGiveTheirPaths) {
   chapter("c", valid("c"));
   fs::permissions(dir() / "c" / "capitol.json", fs::perms::none);
   if (testing::readFile(dir() / "c" / "capitol.json").empty()) {  // root reads anyway
-    EXPECT_EQ(run().error(), (dir() / "c" / "capitol.json").string() + ": Permission denied");
+    EXPECT_EQ(run().error(), (dir() / "c" / "capitol.json").string() + ": nu am voie să-l accesez");
   }
   testing::ScopedEnv missing("KOVRA_CONTINUT", (dir() / "nu-exista").c_str());
-  EXPECT_EQ(run().error(), "Nu pot citi folderul " + (dir() / "nu-exista").string() +
-                               ": No such file or directory");
+  EXPECT_EQ(run().error(),
+            "Nu pot citi folderul " + (dir() / "nu-exista").string() + ": nu există");
+}
+
+TEST_F(ChapterIndex, AnEntryThatCannotBeLookedIntoIsReportedNotLeftOut) {
+  chapter("01-a", valid("01-a"));
+  // A loop of links stands for any folder the system refuses to look into (permissions do
+  // not stop the root user the tests may run as).
+  fs::create_symlink(dir() / "02-bucla", dir() / "02-bucla");
+  const Outcome outcome = run();
+  ASSERT_FALSE(outcome.isOk());
+  EXPECT_EQ(outcome.error(), (dir() / "02-bucla" / "capitol.json").string() +
+                                 ": prea multe legături simbolice în cale");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+// The content commands: names, paths, read failures in Romanian, listings, media as data URLs,
+// the archive opener and the board-image export.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -66,18 +69,36 @@ TEST_F(ContentReaders, TextReadersReturnTheStoredTextAndNameTheMissingPath) {
     ASSERT_TRUE(outcome.isOk()) << outcome.error();
     EXPECT_EQ(outcome.value(), stored);
     fs::remove(content() / c.relative);
-    EXPECT_EQ(call(c.command, c.args).error(),
-              (content() / c.relative).string() + ": No such file or directory");
+    EXPECT_EQ(call(c.command, c.args).error(), (content() / c.relative).string() + ": nu există");
   }
 }
 
 TEST_F(ContentReaders, ReadFailuresCarryTheFullPathAndTheReason) {
   fs::create_directories(content() / "c" / "dosar.md");
   EXPECT_EQ(call("citeste_lectie", {{"capitol", "c"}, {"fisier", "dosar.md"}}).error(),
-            (content() / "c" / "dosar.md").string() + ": Is a directory");
+            (content() / "c" / "dosar.md").string() + ": este un folder, nu un fișier");
   file("c/latin1.md", "na\xEFve");
   EXPECT_EQ(call("citeste_lectie", {{"capitol", "c"}, {"fisier", "latin1.md"}}).error(),
-            (content() / "c" / "latin1.md").string() + ": stream did not contain valid UTF-8");
+            (content() / "c" / "latin1.md").string() + ": nu este text UTF-8 valid");
+}
+
+TEST_F(ContentReaders, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
+  // Reading a pipe would wait for a writer and freeze the window; a device could be endless.
+  fs::create_directories(content() / "c");
+  ASSERT_EQ(::mkfifo((content() / "c" / "teava.md").c_str(), 0644), 0);
+  EXPECT_EQ(call("citeste_lectie", {{"capitol", "c"}, {"fisier", "teava.md"}}).error(),
+            (content() / "c" / "teava.md").string() + ": nu este un fișier obișnuit");
+  fs::create_directories(content() / "c" / "img");
+  fs::create_symlink("/dev/zero", content() / "c" / "img" / "zero.png");
+  EXPECT_EQ(call("citeste_imagine", {{"capitol", "c"}, {"nume", "zero.png"}}).error(),
+            (content() / "c" / "img" / "zero.png").string() + ": nu este un fișier obișnuit");
+}
+
+TEST_F(ContentReaders, ListingsReportFoldersThatCannotBeRead) {
+  fs::create_directories(content() / "c");
+  fs::create_symlink(content() / "c" / "exercitii", content() / "c" / "exercitii");  // a loop
+  EXPECT_EQ(call("lista_seturi", {{"capitol", "c"}}).error(),
+            (content() / "c" / "exercitii").string() + ": prea multe legături simbolice în cale");
 }
 
 TEST_F(ContentReaders, RefusedNamesStopBeforeAnyFileIsTouched) {
@@ -241,11 +262,12 @@ TEST_F(ContentReaders, ExportPngRefusesBadDataAndWritesNothing) {
 
   platform().downloads.reset();
   EXPECT_EQ(call("exporta_png", {{"nume", "t"}, {"date", base64Encode(kPng)}}).error(),
-            "unknown path");
+            "Nu găsesc folderul Descărcări al utilizatorului.");
   testing::writeFile(tmp() / "fisier", "");
   platform().downloads = tmp() / "fisier" / "Downloads";
   EXPECT_EQ(call("exporta_png", {{"nume", "t"}, {"date", base64Encode(kPng)}}).error(),
-            "Not a directory");
+            "Nu pot crea folderul " + (tmp() / "fisier" / "Downloads").string() +
+                ": o parte a căii nu este un folder");
 }
 
 TEST(ContentNames, SanitizeFileStemKeepsUnicodeLettersAndNumbers) {
@@ -271,15 +293,15 @@ TEST(ContentBase64, EncodesAndDecodesTheStandardPaddedForm) {
   for (const auto& [bytes, text] : vectors) {
     EXPECT_EQ(base64Encode(bytes), text);
     auto decoded = base64Decode(text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << text;
-    EXPECT_EQ(std::get<std::string>(decoded), bytes);
+    ASSERT_TRUE(decoded.isOk()) << text;
+    EXPECT_EQ(decoded.value(), bytes);
   }
 }
 
 TEST(ContentBase64, RefusesEverythingButTheCanonicalSpelling) {
   for (const char* text : {"Zg", "Zg=", "Zh==", "Zm9=", "Zg=a", "====", "Z===", "Zm9v\n", "Zm 9",
                            "Zm-_", "Zg==Zg=="}) {
-    EXPECT_TRUE(std::holds_alternative<Base64Error>(base64Decode(text))) << text;
+    EXPECT_FALSE(base64Decode(text).isOk()) << text;
   }
 }
 

@@ -1,6 +1,5 @@
+// A scripted HTTP server on 127.0.0.1 standing in for the AI services in tests.
 #pragma once
-// A tiny HTTP/1.1 server on 127.0.0.1 for the AI relay tests: every connection is served on its
-// own thread, every request is recorded, and the answers are scripted per request target.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>

@@ -1,3 +1,4 @@
+// Export and import of the progress: layout, round trip, and failed imports that change nothing.
 #include "progres/export_document.hpp"
 
 #include "progres_test_fixture.hpp"
@@ -187,7 +188,7 @@ TEST_F(ProgresExport, ExportFailsWithoutADownloadsFolder) {
   test.fake->downloads.reset();
   const Outcome outcome = invoke("exporta_progres");
   EXPECT_FALSE(outcome.isOk());
-  EXPECT_EQ(outcome.error(), "Nu găsesc dosarul de descărcări al utilizatorului.");
+  EXPECT_EQ(outcome.error(), "Nu găsesc folderul Descărcări al utilizatorului.");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The progress records through their commands: decoding, storing, reading back, strict columns.
 #include "progres_test_fixture.hpp"
 
 namespace kovra {

@@ -1,6 +1,5 @@
+// A host with an open progress store in a temporary folder, plus direct SQL access to the file.
 #pragma once
-// A host with an open progress store in a temporary folder, plus direct SQL access to the
-// same file for setting up rows the commands would never write.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Start-up: the data directory, leftovers of a killed keys write, and where content comes from.
 #include <gtest/gtest.h>
 
 #include "lib/paths.hpp"
@@ -13,7 +14,7 @@ TEST(Startup, CreatesTheDataDirectoryWithMissingParents) {
   testing::TempDir tmp;
   auto test = testing::makeTestHost();
   test.fake->userData = tmp.path() / "a" / "b";
-  EXPECT_EQ(runStartupHook(*test.host), std::nullopt);
+  EXPECT_TRUE(runStartupHook(*test.host).isOk());
   EXPECT_TRUE(fs::is_directory(tmp.path() / "a" / "b" / "ro.kovra"));
   ASSERT_NE(test.host->dataDir.get(), nullptr);
   EXPECT_EQ(*test.host->dataDir.get(), tmp.path() / "a" / "b" / "ro.kovra");
@@ -25,11 +26,30 @@ TEST(Startup, StopsWhenTheDataDirectoryIsAFile) {
   testing::writeFile(tmp.path() / "ro.kovra", "not a folder");
   auto test = testing::makeTestHost();
   test.fake->userData = tmp.path();
-  const auto failure = runStartupHook(*test.host);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->find((tmp.path() / "ro.kovra").string()), std::string::npos);
+  const Status failure = runStartupHook(*test.host);
+  ASSERT_FALSE(failure.isOk());
+  EXPECT_EQ(failure.error(), "nu pot crea folderul de date " + (tmp.path() / "ro.kovra").string() +
+                                 ": o parte a căii nu este un folder");
   EXPECT_EQ(test.host->dataDir.get(), nullptr);
   EXPECT_EQ(test.host->store, nullptr);
+}
+
+TEST(Startup, RemovesTheTemporaryFilesOfAKilledKeysWrite) {
+  testing::TempDir tmp;
+  const fs::path dataDir = tmp.path() / "ro.kovra";
+  // What a keys write killed between creating its copy and renaming it leaves behind.
+  testing::writeFile(dataDir / ".env.tmp-a1B2c3", "GEMINI_API_KEY=g\nGROQ_API_KEY=q\n");
+  testing::writeFile(dataDir / ".env", "GROQ_API_KEY=q\n");
+  // Files that merely look alike are not ours to remove.
+  testing::writeFile(dataDir / ".env.tmp-scurt", "x");
+  testing::writeFile(dataDir / "note.env.tmp-a1B2c3", "x");
+  auto test = testing::makeTestHost();
+  test.fake->userData = tmp.path();
+  ASSERT_TRUE(runStartupHook(*test.host).isOk());
+  EXPECT_FALSE(fs::exists(dataDir / ".env.tmp-a1B2c3"));
+  EXPECT_EQ(testing::readFile(dataDir / ".env"), "GROQ_API_KEY=q\n");
+  EXPECT_TRUE(fs::exists(dataDir / ".env.tmp-scurt"));
+  EXPECT_TRUE(fs::exists(dataDir / "note.env.tmp-a1B2c3"));
 }
 
 TEST(ResolveContentDir, PrefersEnvironmentThenInstalledThenDevelopment) {
@@ -41,7 +61,7 @@ TEST(ResolveContentDir, PrefersEnvironmentThenInstalledThenDevelopment) {
   {
     testing::ScopedEnv unset("KOVRA_CONTINUT", nullptr);
     EXPECT_EQ(resolveContentDir(*test.host), developmentContentDir());
-    ASSERT_EQ(runStartupHook(*test.host), std::nullopt);
+    ASSERT_TRUE(runStartupHook(*test.host).isOk());
     EXPECT_EQ(resolveContentDir(*test.host), tmp.path() / "bin" / "continut");
   }
   {
@@ -59,7 +79,7 @@ TEST(ResolveContentDir, IgnoresAnInstalledFolderWithoutTeacherSkills) {
   auto test = testing::makeTestHost();
   test.fake->userData = tmp.path() / "data";
   test.fake->resources = tmp.path() / "bin";
-  ASSERT_EQ(runStartupHook(*test.host), std::nullopt);
+  ASSERT_TRUE(runStartupHook(*test.host).isOk());
   EXPECT_EQ(test.host->installedContentDir.get(), nullptr);
   EXPECT_EQ(resolveContentDir(*test.host), developmentContentDir());
 }

@@ -1,5 +1,5 @@
-#pragma once
 // Shared helpers for the host's unit tests: a temporary folder and a platform stand-in.
+#pragma once
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lib/host.hpp"
-#include "lib/platform.hpp"
+#include "platform/platform.hpp"
 
 namespace kovra::testing {
 
@@ -54,10 +54,10 @@ class FakePlatform final : public Platform {
   std::optional<std::filesystem::path> userDataDir() const override { return userData; }
   std::optional<std::filesystem::path> resourceDir() const override { return resources; }
   std::optional<std::filesystem::path> downloadsDir() const override { return downloads; }
-  std::optional<std::string> openExternally(const std::string& target) const override {
-    if (openFailure) return openFailure;
+  Status openExternally(const std::string& target) const override {
+    if (openFailure) return Failure{*openFailure};
     opened.push_back(target);
-    return std::nullopt;
+    return Done{};
   }
 };
 

@@ -1,3 +1,4 @@
+// The AI commands: the keys on the settings screen and the two relays, wired to the host.
 #include "ai/ai_commands.hpp"
 
 #include "ai/board_transcription.hpp"
@@ -15,17 +16,16 @@ Outcome chei_stare(Host& host, const Args&) {
 }
 
 Outcome cheie_scrie(Host& host, const Args& args) {
-  if (auto failure = writeKey(host.dataDirOrEmpty(), args.text("nume"), args.text("valoare"))) {
-    return Outcome::fail(std::move(*failure));
-  }
+  const Status written = writeKey(host.dataDirOrEmpty(), args.text("nume"), args.text("valoare"));
+  if (!written) return written.failure();
   return Outcome::ok();
 }
 
 Outcome pagina_cheie(Host& host, const Args& args) {
   const auto address = keyPageAddress(args.text("serviciu"));
   if (!address) return Outcome::fail("Serviciu necunoscut.");
-  if (auto failure = host.platform().openExternally(*address)) {
-    return Outcome::fail(std::move(*failure));
+  if (auto opened = host.platform().openExternally(*address); !opened) {
+    return Outcome::fail("Nu pot deschide pagina " + *address + ": " + opened.error());
   }
   return Outcome::ok();
 }

@@ -1,3 +1,4 @@
+// Commands of the AI teacher: the two keys, the key pages and the two relays to the services.
 #pragma once
 #include "ai/ai_services.hpp"
 #include "lib/command_table.hpp"

@@ -1,3 +1,4 @@
+// The real addresses and time limits of the two AI services.
 #include "ai/ai_services.hpp"
 
 namespace kovra {

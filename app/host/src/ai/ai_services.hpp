@@ -1,3 +1,5 @@
+// Where each AI service is reached and how long a request may take; tests aim these at a local
+// server.
 #pragma once
 #include <chrono>
 #include <string>

@@ -1,13 +1,13 @@
+// `tabla_transcrie`: the fixed Gemini instruction that turns a handwritten board into text.
 #include "ai/board_transcription.hpp"
 
 #include "ai/gemini_relay.hpp"
 #include "ai/keys_file.hpp"
+#include "lib/base64.hpp"
 
 namespace kovra {
 
 namespace {
-
-constexpr std::string_view kDataUrlPrefix = "data:image/png;base64,";
 
 constexpr std::string_view kInstruction =
     "Transcrie fidel în text rezolvarea scrisă de mână din imagine (o problemă de fizică, în "
@@ -18,8 +18,7 @@ constexpr std::string_view kInstruction =
 }  // namespace
 
 Json transcriptionBody(std::string_view png) {
-  while (png.starts_with(kDataUrlPrefix)) png.remove_prefix(kDataUrlPrefix.size());
-  const Json image = {{"mime_type", "image/png"}, {"data", png}};
+  const Json image = {{"mime_type", "image/png"}, {"data", withoutPngDataUrlPrefix(png)}};
   return {{"contents",
            Json::array(
                {{{"parts", Json::array({{{"text", kInstruction}}, {{"inline_data", image}}})}}})}};

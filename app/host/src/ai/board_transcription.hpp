@@ -1,3 +1,4 @@
+// The board transcription request and its relay to Gemini.
 #pragma once
 #include <filesystem>
 #include <string>

@@ -1,3 +1,4 @@
+// The Gemini `generateContent` exchange: one POST per model until one answers with text.
 #include "ai/gemini_relay.hpp"
 
 #include "ai/http_client.hpp"

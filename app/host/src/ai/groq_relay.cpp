@@ -1,3 +1,4 @@
+// The Groq chat-completions exchange: one POST per model until one answers with text.
 #include "ai/groq_relay.hpp"
 
 #include "ai/http_client.hpp"

@@ -1,3 +1,4 @@
+// Groq's models in order of preference and the exchange that tries them.
 #pragma once
 #include <array>
 #include <cstdint>

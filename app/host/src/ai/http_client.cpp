@@ -1,3 +1,5 @@
+// libcurl behind postJson: one request per fresh connection, certificates verified, time limits
+// set.
 #include "ai/http_client.hpp"
 
 #include <curl/curl.h>

@@ -1,3 +1,4 @@
+// The one HTTP call the host makes: a JSON POST to an AI service, with its time limits.
 #pragma once
 #include <chrono>
 #include <optional>

@@ -1,3 +1,4 @@
+// `pagina_cheie`'s lookup: which web page gives a key for which service.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,25 +1,26 @@
+// The keys of the two AI services: looked up in the environment, then in the keys file of
+// the data directory, and written into that file line by line without disturbing the others.
 #include "ai/keys_file.hpp"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
-#include "ai/atomic_file.hpp"
 #include "ai/unicode_text.hpp"
+#include "platform/files.hpp"
+#include "platform/replace_file.hpp"
 
 namespace kovra {
 
 namespace {
 
-// The file's content, or none when it is missing, unreadable or not UTF-8 text.
-std::optional<std::string> readKeysFile(const std::filesystem::path& dataDir) {
-  if (dataDir.empty()) return std::nullopt;
-  std::ifstream in(keysFilePath(dataDir), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content(std::istreambuf_iterator<char>(in), {});
-  if (in.bad() || !isValidUtf8(content)) return std::nullopt;
-  return content;
+// The file's bytes as stored: an empty text when it does not exist, a failure when it exists
+// but cannot be read. Lines that are not UTF-8 are kept here and skipped by the readers.
+Result<std::string> readKeysFile(const std::filesystem::path& dataDir) {
+  const std::filesystem::path file = keysFilePath(dataDir);
+  const auto kind = entryKind(file);
+  if (!kind) return kind.failure();
+  if (kind.value() == EntryKind::Missing) return std::string();
+  return readFileBytes(file);
 }
 
 // Lines separated by LF, a CR just before the LF dropped; a final LF ends the last line
@@ -71,27 +72,34 @@ std::filesystem::path keysFilePath(const std::filesystem::path& dataDir) {
 
 std::optional<std::string> lookupKey(const std::filesystem::path& dataDir, std::string_view name) {
   if (auto fromEnvironment = keyFromEnvironment(name)) return fromEnvironment;
+  if (dataDir.empty()) return std::nullopt;
   const auto content = readKeysFile(dataDir);
   if (!content) return std::nullopt;
   std::optional<std::string> found;
-  for (const auto& line : splitLines(*content)) {
-    if (entryName(line) != name) continue;
+  for (const auto& line : splitLines(content.value())) {
+    // A damaged line costs only itself: the other keys are still found.
+    if (!isValidUtf8(line) || entryName(line) != name) continue;
     if (std::string value = entryValue(line); !value.empty()) found = std::move(value);
   }
   return found;
 }
 
-std::optional<std::string> writeKey(const std::filesystem::path& dataDir, std::string_view name,
-                                    std::string_view value,
-                                    const std::function<void()>& beforeRename) {
-  if (!isKnownKeyName(name)) return "Cheie necunoscută.";
+Status writeKey(const std::filesystem::path& dataDir, std::string_view name, std::string_view value,
+                const std::function<void()>& beforeRename) {
+  if (!isKnownKeyName(name)) return Failure{"Cheie necunoscută."};
   const std::string key = trimWhitespace(value);
-  if (key.empty() || hasWhitespaceOrControl(key)) return "Cheia nu e validă.";
+  if (key.empty() || hasWhitespaceOrControl(key)) return Failure{"Cheia nu e validă."};
   // Without it the file would land in whatever folder the process happens to run in.
-  if (dataDir.empty()) return "Dosarul de date al aplicației nu e pregătit.";
+  if (dataDir.empty()) return Failure{"Folderul de date al aplicației nu e pregătit."};
 
+  // A file that exists but cannot be read is left alone: rewriting it from nothing would lose
+  // the other key.
+  const auto content = readKeysFile(dataDir);
+  if (!content) {
+    return Failure{"Nu am salvat cheia, ca să nu pierd cheile deja scrise. " + content.error()};
+  }
   const std::string entry = std::string(name) + "=" + key;
-  std::vector<std::string> lines = splitLines(readKeysFile(dataDir).value_or(""));
+  std::vector<std::string> lines = splitLines(content.value());
   bool replaced = false;
   for (auto& line : lines) {
     if (entryName(line) == name) {
@@ -101,9 +109,9 @@ std::optional<std::string> writeKey(const std::filesystem::path& dataDir, std::s
   }
   if (!replaced) lines.push_back(entry);
 
-  std::string content;
-  for (const auto& line : lines) content += line + "\n";
-  return writeFilePrivately(keysFilePath(dataDir), content, beforeRename);
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return replaceFilePrivately(keysFilePath(dataDir), text, beforeRename);
 }
 
 }  // namespace kovra

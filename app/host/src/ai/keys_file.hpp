@@ -1,9 +1,12 @@
+// The keys of the two AI services and the keys file `.env` in the data directory.
 #pragma once
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "lib/outcome.hpp"
 
 namespace kovra {
 
@@ -19,10 +22,10 @@ std::filesystem::path keysFilePath(const std::filesystem::path& dataDir);
 std::optional<std::string> lookupKey(const std::filesystem::path& dataDir, std::string_view name);
 
 // Stores the key in the keys file, on every line that named it before or on a new last line,
-// keeping the other lines. Returns the Romanian refusal or the system's error text.
-// `beforeRename` is for tests only (see writeFilePrivately).
-std::optional<std::string> writeKey(const std::filesystem::path& dataDir, std::string_view name,
-                                    std::string_view value,
-                                    const std::function<void()>& beforeRename = {});
+// keeping the other lines byte for byte (even lines that are not UTF-8). A file that exists but
+// cannot be read is not replaced. Failures are Romanian texts for the pupil.
+// `beforeRename` is for tests only (see replaceFilePrivately).
+Status writeKey(const std::filesystem::path& dataDir, std::string_view name, std::string_view value,
+                const std::function<void()>& beforeRename = {});
 
 }  // namespace kovra

@@ -1,3 +1,4 @@
+// What both relays share: the request body, reading a successful reply, trying models in turn.
 #include "ai/service_exchange.hpp"
 
 #include "ai/unicode_text.hpp"

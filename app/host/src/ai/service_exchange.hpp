@@ -1,3 +1,4 @@
+// The model-by-model exchange both relays share, independent of either service's format.
 #pragma once
 #include <functional>
 #include <optional>

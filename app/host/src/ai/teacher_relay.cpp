@@ -1,3 +1,4 @@
+// `profesor_cere`: the conversation decoded, sent to Gemini, then to Groq, answered or explained.
 #include "ai/teacher_relay.hpp"
 
 #include <algorithm>

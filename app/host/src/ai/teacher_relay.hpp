@@ -1,3 +1,4 @@
+// The teacher relay: the page's conversation turned into each service's request, Gemini first.
 #pragma once
 #include <cstdint>
 #include <filesystem>

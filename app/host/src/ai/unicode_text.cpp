@@ -1,3 +1,4 @@
+// A small UTF-8 decoder for validation, trimming and the key check; no locale is involved.
 #include "ai/unicode_text.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Encoding in one pass into a preallocated buffer; decoding that accepts only the canonical form.
 #include "lib/base64.hpp"
 
 #include <algorithm>
@@ -20,8 +21,9 @@ constexpr std::array<int, 256> decodeTable() {
   return table;
 }
 
-Base64Error invalidSymbol(unsigned char symbol, std::size_t offset) {
-  return {"invalid symbol " + std::to_string(symbol) + " at offset " + std::to_string(offset)};
+Failure invalidSymbol(unsigned char symbol, std::size_t offset) {
+  return {"caracterul cu codul " + std::to_string(symbol) + " de la poziția " +
+          std::to_string(offset) + " nu face parte din Base64"};
 }
 
 }  // namespace
@@ -43,11 +45,17 @@ std::string base64Encode(std::string_view bytes, std::string_view prefix) {
   return text;
 }
 
-std::variant<std::string, Base64Error> base64Decode(std::string_view text) {
+std::string_view withoutPngDataUrlPrefix(std::string_view text) {
+  constexpr std::string_view kPrefix = "data:image/png;base64,";
+  while (text.starts_with(kPrefix)) text.remove_prefix(kPrefix.size());
+  return text;
+}
+
+Result<std::string> base64Decode(std::string_view text) {
   static constexpr auto kTable = decodeTable();
   if (text.size() % 4 != 0) {
-    return Base64Error{"invalid length " + std::to_string(text.size()) +
-                       " (not a multiple of 4; padding is required)"};
+    return Failure{"lungimea " + std::to_string(text.size()) +
+                   " nu este multiplu de 4 (lipsesc caracterele „=” de la sfârșit)"};
   }
   std::string bytes;
   bytes.reserve(text.size() / 4 * 3);
@@ -66,7 +74,9 @@ std::variant<std::string, Base64Error> base64Decode(std::string_view text) {
       }
       const int value = kTable[symbol];
       if (value < 0) {
-        if (symbol == '=') return Base64Error{"invalid padding at offset " + std::to_string(i + k)};
+        if (symbol == '=') {
+          return Failure{"„=” nepermis la poziția " + std::to_string(i + k)};
+        }
         return invalidSymbol(symbol, i + k);
       }
       group = (group << 6) | static_cast<std::uint32_t>(value);
@@ -75,9 +85,8 @@ std::variant<std::string, Base64Error> base64Decode(std::string_view text) {
     const std::uint32_t unused = padding == 2 ? 0xFFFFu : padding == 1 ? 0xFFu : 0u;
     if (group & unused) {
       const std::size_t at = i + 3 - padding;
-      return Base64Error{"invalid last symbol " +
-                         std::to_string(static_cast<unsigned char>(text[at])) + " at offset " +
-                         std::to_string(at)};
+      return Failure{"ultimul caracter dinainte de „=”, de la poziția " + std::to_string(at) +
+                     ", nu este în forma canonică"};
     }
     for (std::size_t k = 0; k < 3 - padding; ++k) {
       bytes += static_cast<char>((group >> (16 - 8 * k)) & 0xFF);

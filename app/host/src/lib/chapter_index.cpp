@@ -1,3 +1,5 @@
+// `lista_capitole`: every chapter folder's capitol.json, read strictly and turned into the
+// chapter record, in ordinal order of the folder names.
 #include "lib/chapter_index.hpp"
 
 #include <algorithm>
@@ -7,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "lib/file_read.hpp"
 #include "lib/paths.hpp"
 #include "lib/strict_json.hpp"
+#include "platform/files.hpp"
 
 namespace kovra {
 
@@ -146,23 +148,21 @@ class DescriptorReader {
 };
 
 // The chapter record from one capitol.json, or the failure text for it.
-std::variant<Json, std::string> readChapter(const fs::path& folder, const std::string& name) {
+Result<Json> readChapter(const fs::path& folder, const std::string& name) {
   const fs::path file = folder / "capitol.json";
-  const FileRead read = readTextFile(file);
-  if (read.failure) return contentFileError(file, *read.failure);
-  auto parsed = readStrictJson(read.bytes);
-  if (const auto* message = std::get_if<std::string>(&parsed)) {
-    return contentFileError(file, *message);
-  }
+  const auto read = readTextFile(file);
+  if (!read) return read.failure();
+  auto parsed = readStrictJson(read.value());
+  if (!parsed) return Failure{fileError(file, parsed.error())};
   Json record;
   try {
-    record = DescriptorReader(std::get<StrictJson>(parsed)).chapter();
+    record = DescriptorReader(parsed.value()).chapter();
   } catch (const DescriptorError& error) {
-    return contentFileError(file, error.message);
+    return Failure{fileError(file, error.message)};
   }
   if (record["id"].get_ref<const std::string&>() != name) {
-    return displayPath(file) + ": id-ul „" + record["id"].get<std::string>() +
-           "” trebuie să fie egal cu numele folderului „" + displayPath(name) + "”";
+    return Failure{displayPath(file) + ": id-ul „" + record["id"].get<std::string>() +
+                   "” trebuie să fie egal cu numele folderului „" + displayPath(name) + "”"};
   }
   return record;
 }
@@ -171,20 +171,17 @@ std::variant<Json, std::string> readChapter(const fs::path& folder, const std::s
 
 Outcome lista_capitole(Host& host, const Args&) {
   const fs::path contentDir = resolveContentDir(host);
-  std::error_code ec;
-  fs::directory_iterator it(contentDir, ec);
-  if (ec) {
-    return Outcome::fail("Nu pot citi folderul " + displayPath(contentDir) + ": " + ec.message());
-  }
+  const auto names = listFolder(contentDir);
+  if (!names) return names.failure();
 
-  // Folder name (bytes) and path of every folder that holds a chapter descriptor. Entries
-  // the listing cannot read are skipped.
+  // Folder name (bytes) and path of every folder that holds a chapter descriptor. An entry
+  // that cannot be looked into is reported, not silently left out of the course.
   std::vector<std::pair<std::string, fs::path>> folders;
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::error_code fileEc;
-    if (fs::is_regular_file(it->path() / "capitol.json", fileEc)) {
-      folders.emplace_back(it->path().filename().native(), it->path());
-    }
+  for (const std::string& name : names.value()) {
+    const fs::path folder = contentDir / name;
+    const auto kind = entryKind(folder / "capitol.json");
+    if (!kind) return kind.failure();
+    if (kind.value() == EntryKind::Other) folders.emplace_back(name, folder);
   }
   // Byte order of UTF-8 names is code point order: ordinal and case-sensitive.
   std::sort(folders.begin(), folders.end());
@@ -192,10 +189,8 @@ Outcome lista_capitole(Host& host, const Args&) {
   Json chapters = Json::array();
   for (const auto& [name, folder] : folders) {
     auto chapter = readChapter(folder, name);
-    if (auto* failure = std::get_if<std::string>(&chapter)) {
-      return Outcome::fail(std::move(*failure));
-    }
-    chapters.push_back(std::move(std::get<Json>(chapter)));
+    if (!chapter) return chapter.failure();
+    chapters.push_back(std::move(chapter.value()));
   }
   return Outcome::ok(std::move(chapters));
 }

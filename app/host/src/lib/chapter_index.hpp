@@ -1,3 +1,4 @@
+// `lista_capitole`, the course's chapter index.
 #pragma once
 #include "lib/command_table.hpp"
 

@@ -1,9 +1,10 @@
+// The application's command table: every command the page may call, in one list.
 #include "lib/command_table.hpp"
 
+#include "ai/ai_commands.hpp"
 #include "lib/chapter_index.hpp"
 #include "lib/content_readers.hpp"
 #include "progres/progress_commands.hpp"
-#include "ai/ai_commands.hpp"
 
 namespace kovra {
 
@@ -43,7 +44,10 @@ const CommandTable& commandTable() {
       {"chei_stare", {}, Thread::Serial, chei_stare},
       {"cheie_scrie", {{"nume", Text}, {"valoare", Text}}, Thread::Serial, cheie_scrie},
       {"pagina_cheie", {{"serviciu", Text}}, Thread::Serial, pagina_cheie},
-      {"profesor_cere", {{"mesaje", Array}, {"maxTokens", OptionalUInt32}}, Thread::Pool, profesor_cere},
+      {"profesor_cere",
+       {{"mesaje", Array}, {"maxTokens", OptionalUInt32}},
+       Thread::Pool,
+       profesor_cere},
       {"tabla_transcrie", {{"png", Text}}, Thread::Pool, tabla_transcrie},
   });
   return table;

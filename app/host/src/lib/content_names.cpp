@@ -1,3 +1,4 @@
+// Name checks, media types and file stems for the content commands.
 #include "lib/content_names.hpp"
 
 #include <glib.h>

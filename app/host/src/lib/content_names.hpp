@@ -1,3 +1,4 @@
+// What a name from the page may be, and what it becomes as a file name.
 #pragma once
 #include <initializer_list>
 #include <optional>

@@ -1,4 +1,8 @@
+// The content commands: every name checked, every path built here under the content folder,
+// every file read whole; and the board-image export into the Downloads folder.
 #include "lib/content_readers.hpp"
+
+#include <glib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -6,14 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include <glib.h>
-
 #include "lib/base64.hpp"
 #include "lib/content_names.hpp"
 #include "lib/downloads.hpp"
-#include "lib/file_read.hpp"
 #include "lib/host.hpp"
 #include "lib/paths.hpp"
+#include "platform/files.hpp"
 
 namespace kovra {
 
@@ -23,31 +25,31 @@ namespace {
 
 // The file's text exactly as stored, or "{path}: {reason}".
 Outcome textOf(const fs::path& file) {
-  FileRead read = readTextFile(file);
-  if (read.failure) return Outcome::fail(contentFileError(file, *read.failure));
-  return Outcome::ok(std::move(read.bytes));
+  auto read = readTextFile(file);
+  if (!read) return read.failure();
+  return Outcome::ok(std::move(read.value()));
 }
 
 // The file as a "data:" URL the page can use directly as a source.
 Outcome dataUrlOf(const fs::path& file, std::string_view mediaType) {
-  const FileRead read = readFileBytes(file);
-  if (read.failure) return Outcome::fail(contentFileError(file, *read.failure));
-  return Outcome::ok(base64Encode(read.bytes, "data:" + std::string(mediaType) + ";base64,"));
+  const auto read = readFileBytes(file);
+  if (!read) return read.failure();
+  return Outcome::ok(base64Encode(read.value(), "data:" + std::string(mediaType) + ";base64,"));
 }
 
 // Ids of the ".json" files of a chapter's sub-folder, in ordinal order; a missing folder
-// simply has none.
+// simply has none, a folder that cannot be read is a failure.
 Outcome jsonIdsIn(Host& host, const Args& args, const char* subfolder) {
   const std::string& capitol = args.text("capitol");
   if (auto refused = checkNames({capitol})) return Outcome::fail(*refused);
   const fs::path folder = resolveContentDir(host) / capitol / subfolder;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return Outcome::ok(Json::array());
-  fs::directory_iterator it(folder, ec);
-  if (ec) return Outcome::fail(contentFileError(folder, ec.message()));
+  const auto kind = entryKind(folder);
+  if (!kind) return kind.failure();
+  if (kind.value() != EntryKind::Folder) return Outcome::ok(Json::array());
+  const auto names = listFolder(folder);
+  if (!names) return names.failure();
   std::vector<std::string> ids;
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().native();
+  for (const std::string& name : names.value()) {
     if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) continue;
     if (name.ends_with(".json")) ids.push_back(name.substr(0, name.size() - 5));
   }
@@ -140,38 +142,27 @@ Outcome arhiva_deschide(Host& host, const Args& args) {
   }
   const fs::path file = resolveContentDir(host) / "arhiva" / fisier;
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec))
+  if (!fs::is_regular_file(file, ec)) {
     return Outcome::fail("Nu există fișierul " + displayPath(file));
-  if (auto failure = host.platform().openExternally(file.string())) {
-    return Outcome::fail("Nu pot deschide " + displayPath(file) + ": " + *failure);
+  }
+  if (auto opened = host.platform().openExternally(file.string()); !opened) {
+    return Outcome::fail("Nu pot deschide " + displayPath(file) + ": " + opened.error());
   }
   return Outcome::ok();
 }
 
 Outcome exporta_png(Host& host, const Args& args) {
-  const std::string& nume = args.text("nume");
-  std::string_view date = args.text("date");
-  const auto downloads = host.platform().downloadsDir();
-  if (!downloads) return Outcome::fail("unknown path");
-  const std::string stem = sanitizeFileStem(nume);
-
-  constexpr std::string_view kDataUrlPrefix = "data:image/png;base64,";
-  while (date.starts_with(kDataUrlPrefix)) date.remove_prefix(kDataUrlPrefix.size());
-  auto decoded = base64Decode(date);
-  if (const auto* error = std::get_if<Base64Error>(&decoded)) {
-    return Outcome::fail("Imaginea nu e validă: " + error->message);
-  }
-  const std::string& png = std::get<std::string>(decoded);
+  const std::string stem = sanitizeFileStem(args.text("nume"));
+  auto decoded = base64Decode(withoutPngDataUrlPrefix(args.text("date")));
+  if (!decoded) return Outcome::fail("Imaginea nu e validă: " + decoded.error());
+  const std::string& png = decoded.value();
   if (png.size() < 4 || !png.starts_with("\x89PNG")) {
     return Outcome::fail("Datele nu sunt o imagine PNG.");
   }
 
-  std::error_code ec;
-  fs::create_directories(*downloads, ec);
-  if (ec) return Outcome::fail(ec.message());
-  auto saved = saveNewFile(*downloads, stem, ".png", png);
-  if (auto* failure = std::get_if<std::string>(&saved)) return Outcome::fail(std::move(*failure));
-  return Outcome::ok(std::get<fs::path>(saved).string());
+  const auto saved = saveNewDownload(host, stem, ".png", bytesWriter(png));
+  if (!saved) return saved.failure();
+  return Outcome::ok(saved.value().string());
 }
 
 }  // namespace kovra

@@ -1,3 +1,4 @@
+// The content commands: lessons, sets, contests, media, skills, the archive, and board images out.
 #pragma once
 #include "lib/command_table.hpp"
 

@@ -1,24 +1,23 @@
+// Files the pupil takes away (board images, progress exports) go into the Downloads folder
+// under a new name; this is the one way the commands write there.
 #pragma once
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <variant>
+
+#include "lib/outcome.hpp"
+#include "platform/new_file.hpp"
 
 namespace kovra {
 
 class Host;
 
-// The full path of the file written, or the failure text shown to the pupil.
-using SavedFile = std::variant<std::filesystem::path, std::string>;
+// saveAsNewFile into the user's Downloads folder: "{stem}{ext}", or "{stem} (n){ext}" for the
+// first free n from 2 on, holding what `writer` wrote, complete or not at all. Returns the
+// full path of the new file, or the failure text for the pupil.
+Result<std::filesystem::path> saveNewDownload(const Host& host, std::string_view stem,
+                                              std::string_view ext, const FileWriter& writer);
 
-// Writes `bytes` into a new file of `folder` (created if missing) named "{stem}{ext}", or
-// "{stem} (2){ext}", "{stem} (3){ext}", … when that name is taken by anything. Each candidate
-// is created exclusively, so nothing that exists, or appears meanwhile, is ever overwritten.
-SavedFile saveNewFile(const std::filesystem::path& folder, std::string_view stem,
-                      std::string_view ext, std::string_view bytes);
-
-// saveNewFile into the user's Downloads folder.
-SavedFile saveNewDownload(const Host& host, std::string_view stem, std::string_view ext,
-                          std::string_view bytes);
+// A writer of bytes already in memory.
+FileWriter bytesWriter(std::string_view bytes);
 
 }  // namespace kovra

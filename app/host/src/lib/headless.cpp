@@ -1,3 +1,4 @@
+// `--invoke`: the start-up hook and one command, without a window; for scripts and tests.
 #include "lib/headless.hpp"
 
 #include "lib/command_table.hpp"
@@ -7,8 +8,8 @@ namespace kovra {
 
 int runHeadless(Host& host, const CommandTable& table, const std::string& name,
                 const std::string& argsJson, std::ostream& out, std::ostream& err) {
-  if (auto failure = runStartupHook(host)) {
-    err << "Failed to setup app: " << *failure << '\n';
+  if (const Status started = runStartupHook(host); !started) {
+    err << kStartupFailedText << started.error() << '\n';
     return 1;
   }
   Json args = Json::parse(argsJson, nullptr, /*allow_exceptions=*/false);

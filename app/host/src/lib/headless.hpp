@@ -1,3 +1,4 @@
+// Headless mode: one command run exactly as the bridge would run it.
 #pragma once
 #include <ostream>
 #include <string>

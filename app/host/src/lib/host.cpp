@@ -1,3 +1,4 @@
+// The shared host state's lifetime.
 #include "lib/host.hpp"
 
 #include "progres/progress_store.hpp"

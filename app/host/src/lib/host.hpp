@@ -1,9 +1,10 @@
+// The state every command shares, handed to each one by the shell.
 #pragma once
 #include <filesystem>
 #include <memory>
 
-#include "lib/platform.hpp"
 #include "lib/set_once.hpp"
+#include "platform/platform.hpp"
 
 namespace kovra {
 

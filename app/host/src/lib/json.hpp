@@ -1,7 +1,23 @@
+// The host's JSON types: nlohmann's reader and writer, with the insertion-ordered object for
+// everything the commands answer.
 #pragma once
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace kovra {
+
 // Insertion-ordered JSON: records keep their members in the order the host writes them.
 using Json = nlohmann::ordered_json;
+
+// The reader's own words for an error, without its class tag ("[json.exception.parse_error.101] ").
+inline std::string jsonReaderMessage(const std::exception& error) {
+  std::string_view text = error.what();
+  if (text.starts_with("[")) {
+    if (const auto end = text.find("] "); end != std::string_view::npos)
+      text.remove_prefix(end + 2);
+  }
+  return std::string(text);
+}
+
 }  // namespace kovra

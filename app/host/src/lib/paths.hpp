@@ -1,12 +1,10 @@
+// Where the course content is read from, decided anew on every content request.
 #pragma once
 #include <filesystem>
 
 namespace kovra {
 
 class Host;
-
-inline constexpr const char* kAppIdentifier = "ro.kovra";
-inline constexpr const char* kAppVersion = "1.0.0";
 
 // The course content folder: $KOVRA_CONTINUT (read anew each call, used as given), else the
 // installed content next to the executable, else the development course of the source tree.

@@ -1,3 +1,4 @@
+// The set-once slot of the two start-up paths, safe to read from any thread afterwards.
 #pragma once
 #include <atomic>
 #include <optional>

@@ -1,3 +1,5 @@
+// A SAX builder over nlohmann's reader that records where each value ends and enforces the
+// strict rules; positions are tracked incrementally as the reader moves forward.
 #include "lib/strict_json.hpp"
 
 #include <algorithm>
@@ -104,13 +106,7 @@ class Builder final : public nlohmann::json_sax<Json> {
 
   bool parse_error(std::size_t, const std::string&,
                    const nlohmann::detail::exception& ex) override {
-    // The reader's text starts with its own tag ("[json.exception.parse_error.101] ").
-    std::string message = ex.what();
-    if (const auto tagEnd = message.find("] ");
-        message.starts_with("[") && tagEnd != message.npos) {
-      message.erase(0, tagEnd + 2);
-    }
-    return fail(message);
+    return fail(jsonReaderMessage(ex));
   }
 
   StrictJson result() && { return {std::move(root_), std::move(ends_)}; }
@@ -209,11 +205,11 @@ TextPosition StrictJson::endOf(const std::string& path) const {
   return it == ends.end() ? TextPosition{} : it->second;
 }
 
-std::variant<StrictJson, std::string> readStrictJson(std::string_view text) {
+Result<StrictJson> readStrictJson(std::string_view text) {
   // The usual reader skips a byte-order mark silently; these files must not carry one.
   if (text.starts_with("\xEF\xBB\xBF")) {
-    return "unexpected byte-order mark " + describePosition({1, 1}) +
-           " (save the file as UTF-8 without BOM)";
+    return Failure{"unexpected byte-order mark " + describePosition({1, 1}) +
+                   " (save the file as UTF-8 without BOM)"};
   }
   const char* furthest = text.data();
   Builder builder(text, &furthest);
@@ -221,7 +217,7 @@ std::variant<StrictJson, std::string> readStrictJson(std::string_view text) {
   const CountingIterator last(text.data() + text.size(), nullptr);
   const bool parsed = Json::sax_parse(first, last, &builder);
   if (!parsed || !builder.error().empty()) {
-    return builder.error().empty() ? std::string("invalid JSON") : builder.error();
+    return Failure{builder.error().empty() ? std::string("invalid JSON") : builder.error()};
   }
   return std::move(builder).result();
 }

@@ -1,11 +1,13 @@
+// The strict JSON reader of the content descriptors: one value, no byte-order mark, no key
+// given twice, at most 128 levels deep, with the place where every value ends.
 #pragma once
 #include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "lib/json.hpp"
+#include "lib/outcome.hpp"
 
 namespace kovra {
 
@@ -31,6 +33,6 @@ struct StrictJson {
 // Reads one JSON value that makes up the whole text. Stricter than the usual reading: a
 // byte-order mark, a key given twice in any object and anything but whitespace after the
 // value are errors. On failure returns a message naming what is wrong, the line and column.
-std::variant<StrictJson, std::string> readStrictJson(std::string_view text);
+Result<StrictJson> readStrictJson(std::string_view text);
 
 }  // namespace kovra

@@ -1,4 +1,7 @@
+// The export as a generic dump of the six tables, and the import that replaces them all at once.
 #include "progres/export_document.hpp"
+
+#include "lib/json.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -117,16 +120,6 @@ void importTable(db::Database& db, const std::string& table, const SortedJson& r
   }
 }
 
-// The reader's own words, without its exception-class prefix such as "[json.exception...] ".
-std::string readerMessage(const nlohmann::json::parse_error& error) {
-  std::string_view text = error.what();
-  if (!text.empty() && text.front() == '[') {
-    if (const auto end = text.find("] "); end != std::string_view::npos)
-      text.remove_prefix(end + 2);
-  }
-  return std::string(text);
-}
-
 }  // namespace
 
 const std::array<const char*, 6> EXPORT_TABLES = {"setari",    "incercari",       "table_desen",
@@ -160,7 +153,7 @@ std::optional<std::string> importExportDocument(db::Database& db, std::string_vi
   try {
     document = SortedJson::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
-    return "Fișierul nu e un export valid: " + readerMessage(error);
+    return "Fișierul nu e un export valid: " + jsonReaderMessage(error);
   }
   if (!document.is_object() || !document.contains("incercari") ||
       !document["incercari"].is_array()) {

@@ -1,5 +1,5 @@
-#pragma once
 // The whole database as one JSON document, and its replacement from such a document.
+#pragma once
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -1,3 +1,4 @@
+// The progress commands: each decodes its record, takes the store lock for its statement, answers.
 #include "progres/progress_commands.hpp"
 
 #include <string_view>
@@ -199,9 +200,9 @@ Outcome exporta_progres(Host& host, const Args&) {
   });
   if (!built.isOk()) return built;
   // The lock is released: writing the file waits on nothing of the database's.
-  const SavedFile saved = saveNewDownload(host, "progres-kovra", ".json", text);
-  if (const auto* error = std::get_if<std::string>(&saved)) return Outcome::fail(*error);
-  return Outcome::ok(std::get<std::filesystem::path>(saved).string());
+  const auto saved = saveNewDownload(host, "progres-kovra", ".json", bytesWriter(text));
+  if (!saved) return saved.failure();
+  return Outcome::ok(saved.value().string());
 }
 
 Outcome importa_progres(Host& host, const Args& args) {

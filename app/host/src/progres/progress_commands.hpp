@@ -1,3 +1,5 @@
+// Commands of the progress store: attempts, settings, boards, achievements, notes, contests,
+// transfer.
 #pragma once
 #include "lib/command_table.hpp"
 

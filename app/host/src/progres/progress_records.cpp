@@ -1,3 +1,4 @@
+// Decoding the page's records member by member, and reading rows column by column, strictly.
 #include "progres/progress_records.hpp"
 
 #include <limits>

@@ -1,5 +1,5 @@
-#pragma once
 // The records exchanged with the page, decoded from command arguments and read from rows.
+#pragma once
 #include <cstdint>
 #include <optional>
 #include <stdexcept>

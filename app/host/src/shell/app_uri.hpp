@@ -1,3 +1,4 @@
+// The address of the packaged page, shared by the scheme handler, the bridge and navigation.
 #pragma once
 #include <string_view>
 

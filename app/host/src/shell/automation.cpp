@@ -1,4 +1,7 @@
+// WebDriver support for the end-to-end tests: the session drives the one existing view.
 #include "shell/automation.hpp"
+
+#include "lib/app_identity.hpp"
 
 namespace kovra {
 
@@ -12,7 +15,7 @@ WebKitWebView* offerOwnView(WebKitAutomationSession*, gpointer view) {
 void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
   WebKitApplicationInfo* info = webkit_application_info_new();
   webkit_application_info_set_name(info, "Kovra");
-  webkit_application_info_set_version(info, 1, 0, 0);
+  webkit_application_info_set_version(info, kAppVersionMajor, kAppVersionMinor, kAppVersionPatch);
   webkit_automation_session_set_application_info(session, info);
   webkit_application_info_unref(info);
   g_signal_connect(session, "create-web-view", G_CALLBACK(offerOwnView), view);

@@ -1,3 +1,4 @@
+// WebDriver support, switched on only by --automation (the end-to-end tests).
 #pragma once
 #include <webkit2/webkit2.h>
 

@@ -1,9 +1,10 @@
+// The view's navigation policy: the app's own page only, web addresses handed to the browser.
 #include "shell/navigation.hpp"
 
 #include <iostream>
 #include <string_view>
 
-#include "lib/platform.hpp"
+#include "platform/platform.hpp"
 #include "shell/app_uri.hpp"
 
 namespace kovra {
@@ -29,8 +30,8 @@ gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDeci
   }
   webkit_policy_decision_ignore(decision);
   if (isWebAddress(uri)) {
-    if (auto failure = platform.openExternally(std::string(uri))) {
-      std::cerr << "nu am putut deschide " << uri << ": " << *failure << '\n';
+    if (auto opened = platform.openExternally(std::string(uri)); !opened) {
+      std::cerr << "nu am putut deschide " << uri << ": " << opened.error() << '\n';
     }
   }
   return TRUE;

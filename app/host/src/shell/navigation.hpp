@@ -1,3 +1,4 @@
+// Keeps the view on the app's own page.
 #pragma once
 #include <webkit2/webkit2.h>
 

@@ -1,3 +1,4 @@
+// The kovra:// scheme: the embedded page bundle served from GResource with a strict policy.
 #include "shell/page_scheme.hpp"
 
 #include <libsoup/soup.h>

@@ -1,3 +1,4 @@
+// Serving the packaged page inside the executable.
 #pragma once
 #include <webkit2/webkit2.h>
 

@@ -1,3 +1,4 @@
+// The GTK application: one window, the bridge, the start-up hook, then the event loop.
 #include "shell/shell.hpp"
 
 #include <cstdlib>
@@ -5,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "lib/app_identity.hpp"
 #include "lib/command_table.hpp"
 #include "lib/host.hpp"
 #include "lib/startup.hpp"
@@ -59,8 +61,8 @@ void onActivate(GtkApplication* app, gpointer data) {
 
   // The page is loading; no request is answered before the hook has returned, because
   // requests are served on this same thread.
-  if (std::optional<std::string> failure = runStartupHook(shell.host)) {
-    std::cerr << "Failed to setup app: " << *failure << '\n';
+  if (const Status started = runStartupHook(shell.host); !started) {
+    std::cerr << kStartupFailedText << started.error() << '\n';
     shell.status = 1;
     g_application_quit(G_APPLICATION(app));
     return;
@@ -78,7 +80,7 @@ int runShell(Host& host, const CommandTable& table, const ShellOptions& options)
     return 1;
   }
   Shell shell{host, options, Bridge(host, table)};
-  GtkApplication* app = gtk_application_new("ro.kovra", G_APPLICATION_NON_UNIQUE);
+  GtkApplication* app = gtk_application_new(kAppIdentifier, G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(onActivate), &shell);
   // GApplication sees only the program name, never the application's own flags.
   char programName[] = "kovra";

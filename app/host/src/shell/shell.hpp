@@ -1,3 +1,4 @@
+// The windowed application's entry point, called by main() when not running headless.
 #pragma once
 
 namespace kovra {

@@ -1,3 +1,4 @@
+// The one main window of the configuration.
 #include "shell/window.hpp"
 
 namespace kovra {

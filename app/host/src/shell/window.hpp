@@ -1,10 +1,10 @@
+// The main window and the display check. GTK and WebKit are called from src/shell/ only; nothing
+// below it (commands, store, platform) includes a toolkit header.
 #pragma once
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 namespace kovra {
-
-// The toolkit-specific calls live here alone, so moving to another GTK is one file's work.
 
 // True when a graphical display can be opened.
 bool openDisplay();

@@ -200,7 +200,7 @@ describe('the application window', () => {
         writeFileSync(join(dir, 'ro.kovra'), 'un fișier, nu un folder');
         return { XDG_DATA_HOME: dir };
       },
-      text: /^Failed to setup app: .*ro\.kovra/,
+      text: /^Kovra nu a putut porni: .*ro\.kovra/,
     },
   ])('stops start-up with one clear line and a failure status: $why', ({ env, text }) => {
     root = mkdtempSync(join(tmpdir(), 'kovra-window-'));

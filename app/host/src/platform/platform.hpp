@@ -1,13 +1,16 @@
+// What the host asks of the desktop (its folders and the opener), behind one interface so tests
+// can stand in for it. File reading and writing are in files.hpp, new_file.hpp and
+// replace_file.hpp; every operating-system call behind all of them lives in platform/linux/.
 #pragma once
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "lib/outcome.hpp"
+
 namespace kovra {
 
-// What the host needs from the operating system, behind one small interface so tests can
-// stand in for it and never launch programs or touch the user's real folders.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -18,8 +21,8 @@ class Platform {
   // The user's Downloads folder (not created here).
   virtual std::optional<std::filesystem::path> downloadsDir() const = 0;
   // Opens a file path or a web address in the user's default application, without waiting.
-  // Returns the operating system's error text on failure.
-  virtual std::optional<std::string> openExternally(const std::string& target) const = 0;
+  // On failure the text says why, in Romanian (without the target: callers name it).
+  virtual Status openExternally(const std::string& target) const = 0;
 };
 
 // XDG folders and the desktop opener.

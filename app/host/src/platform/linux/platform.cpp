@@ -1,3 +1,4 @@
+// The Linux desktop behind Platform: XDG folders from GLib and xdg-open as the opener.
 #include <gio/gio.h>
 #include <glib.h>
 #include <unistd.h>
@@ -5,7 +6,7 @@
 #include <array>
 #include <climits>
 
-#include "lib/platform.hpp"
+#include "platform/platform.hpp"
 
 namespace kovra {
 
@@ -36,7 +37,7 @@ class LinuxPlatform final : public Platform {
     return std::filesystem::path(home) / "Downloads";
   }
 
-  std::optional<std::string> openExternally(const std::string& target) const override {
+  Status openExternally(const std::string& target) const override {
     // The desktop's opener gets the target as its only argument: no shell ever sees it.
     gchar* argv[] = {const_cast<gchar*>("xdg-open"), const_cast<gchar*>(target.c_str()), nullptr};
     GError* error = nullptr;
@@ -45,15 +46,20 @@ class LinuxPlatform final : public Platform {
                       static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
                                                G_SPAWN_STDERR_TO_DEV_NULL),
                       nullptr, nullptr, nullptr, &error);
-    if (started) return std::nullopt;
-    std::string message = error ? error->message : "unknown error";
+    if (started) return Done{};
+    const bool missing = error && g_error_matches(error, G_SPAWN_ERROR, G_SPAWN_ERROR_NOENT);
+    const std::string detail = error ? error->message : "";
     g_clear_error(&error);
-    return message;
+    if (missing)
+      return Failure{"nu găsesc programul xdg-open, care deschide fișierele și paginile"};
+    return Failure{"nu pot porni programul xdg-open (" + detail + ")"};
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Platform> makeLinuxPlatform() { return std::make_unique<LinuxPlatform>(); }
+std::unique_ptr<Platform> makeLinuxPlatform() {
+  return std::make_unique<LinuxPlatform>();
+}
 
 }  // namespace kovra

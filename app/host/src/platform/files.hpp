@@ -1,0 +1,32 @@
+// Reading the files and folders the commands need, with failures already worded for the
+// pupil as "{path}: {reason}". The system calls behind these live in platform/linux/.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lib/outcome.hpp"
+#include "platform/system_text.hpp"
+
+namespace kovra {
+
+// Every byte of a regular file. A folder, a pipe or a device in its place is refused without
+// being opened for reading (a pipe would block the window until someone wrote to it).
+Result<std::string> readFileBytes(const std::filesystem::path& file);
+
+// Like readFileBytes, and the bytes must also be valid UTF-8 text.
+Result<std::string> readTextFile(const std::filesystem::path& file);
+
+// What is at a path: nothing, a folder, something else; or why the system could not tell
+// (a folder on the way that cannot be read, a loop of links).
+enum class EntryKind { Missing, Folder, Other };
+Result<EntryKind> entryKind(const std::filesystem::path& path);
+
+// The names of a folder's entries (bytes as stored), in no particular order. Failing to read
+// the folder, or any of its entries, fails the listing.
+Result<std::vector<std::string>> listFolder(const std::filesystem::path& folder);
+
+// The reason for an invalid UTF-8 text, as it appears after "{path}: ".
+inline constexpr const char* kNotUtf8Text = "nu este text UTF-8 valid";
+
+}  // namespace kovra

@@ -1,0 +1,99 @@
+// Linux backend of the file readers: open without blocking, check the kind of file on the open
+// descriptor (no window between check and read), read into one buffer of the file's size.
+#include "platform/files.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/linux/descriptor.hpp"
+
+namespace kovra {
+
+namespace {
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+Failure failed(const std::filesystem::path& file, const std::string& reason) {
+  return Failure{fileError(file, reason)};
+}
+
+}  // namespace
+
+Result<std::string> readFileBytes(const std::filesystem::path& file) {
+  const std::string& native = file.native();
+  // The system would silently cut the name at a NUL and open a different file.
+  if (native.find('\0') != std::string::npos) return failed(file, "numele conține un octet NUL");
+  // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+  const posix::Descriptor fd(::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.isOpen()) return failed(file, systemErrorText(errno));
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return failed(file, systemErrorText(errno));
+  if (S_ISDIR(info.st_mode)) return failed(file, systemErrorText(EISDIR));
+  if (!S_ISREG(info.st_mode)) return failed(file, "nu este un fișier obișnuit");
+  // Read straight into a buffer of the file's size; a file that grows meanwhile is still read
+  // to its end.
+  const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  std::string bytes;
+  bytes.resize(std::max<std::size_t>(expected + 1, 64 * 1024));
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return failed(file, systemErrorText(errno));
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+Result<std::string> readTextFile(const std::filesystem::path& file) {
+  auto read = readFileBytes(file);
+  if (read &&
+      !g_utf8_validate(read.value().data(), static_cast<gssize>(read.value().size()), nullptr)) {
+    return failed(file, kNotUtf8Text);
+  }
+  return read;
+}
+
+Result<EntryKind> entryKind(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+  }
+  if (errno == ENOENT || errno == ENOTDIR) return EntryKind::Missing;
+  return failed(path, systemErrorText(errno));
+}
+
+Result<std::vector<std::string>> listFolder(const std::filesystem::path& folder) {
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  if (!dir)
+    return Failure{"Nu pot citi folderul " + displayPath(folder) + ": " + systemErrorText(errno)};
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  if (errno != 0) {
+    return Failure{"Nu pot citi folderul " + displayPath(folder) + ": " + systemErrorText(errno)};
+  }
+  return names;
+}
+
+}  // namespace kovra

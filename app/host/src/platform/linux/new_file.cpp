@@ -1,0 +1,140 @@
+// The Linux backend of saveAsNewFile: a temporary file created exclusively in the target folder,
+// flushed, then hard-linked under the first free name (link(2) fails on any existing entry
+// instead of replacing it) and unlinked from its temporary name.
+#include "platform/new_file.hpp"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/linux/descriptor.hpp"
+#include "platform/system_text.hpp"
+
+namespace kovra {
+
+namespace fs = std::filesystem;
+
+WriteFailure::WriteFailure(int error) : std::runtime_error(systemErrorText(error)), error_(error) {}
+
+namespace {
+
+std::string candidateName(std::string_view stem, std::string_view ext, int number) {
+  std::string name(stem);
+  if (number > 1) name += " (" + std::to_string(number) + ")";
+  name += ext;
+  return name;
+}
+
+class DescriptorOutput final : public OutputFile {
+ public:
+  explicit DescriptorOutput(int fd) : fd_(fd) {}
+  void write(std::string_view bytes) override {
+    if (!posix::writeAll(fd_, bytes)) throw WriteFailure(errno);
+  }
+
+ private:
+  int fd_;
+};
+
+// The file under its temporary, hidden name; removed when it goes out of scope, whether the
+// content got its final name (a second link) or not.
+class TemporaryFile {
+ public:
+  // Tries hidden names ".{final}.{pid}-{n}.partial" until one can be created exclusively.
+  static Result<TemporaryFile> create(const fs::path& folder, const std::string& finalName) {
+    for (int attempt = 0;; ++attempt) {
+      const fs::path path = folder / ("." + finalName + "." + std::to_string(::getpid()) + "-" +
+                                      std::to_string(attempt) + ".partial");
+      posix::Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (fd.isOpen()) return TemporaryFile(path, std::move(fd));
+      if (errno != EEXIST || attempt > 1000) {
+        return Failure{"Nu pot scrie în folderul " + displayPath(folder) + ": " +
+                       systemErrorText(errno)};
+      }
+    }
+  }
+
+  TemporaryFile(TemporaryFile&& other) noexcept
+      : path_(std::move(other.path_)), fd_(std::move(other.fd_)) {
+    other.path_.clear();
+  }
+  TemporaryFile& operator=(TemporaryFile&&) = delete;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    fd_.close();
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+
+  const fs::path& path() const { return path_; }
+  posix::Descriptor& fd() { return fd_; }
+
+ private:
+  TemporaryFile(fs::path path, posix::Descriptor fd) : path_(std::move(path)), fd_(std::move(fd)) {}
+  fs::path path_;
+  posix::Descriptor fd_;
+};
+
+Status createFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  // create_directories reports success when the path exists as something else than a folder.
+  if (!ec && !fs::is_directory(folder, ec) && !ec)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec)
+    return Failure{"Nu pot crea folderul " + displayPath(folder) + ": " +
+                   systemErrorText(ec.value())};
+  return Done{};
+}
+
+// Gives the complete temporary file the first free name; never replaces an entry.
+Result<fs::path> publish(const TemporaryFile& temporary, const fs::path& folder,
+                         std::string_view stem, std::string_view ext) {
+  for (int number = 1;; ++number) {
+    const fs::path path = folder / candidateName(stem, ext, number);
+    if (::link(temporary.path().c_str(), path.c_str()) == 0) return path;
+    if (errno == EEXIST) continue;
+    // File systems without hard links (FAT drives) still offer a rename that never replaces.
+    if ((errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) &&
+        ::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) ==
+            0) {
+      return path;
+    }
+    if (errno == EEXIST) continue;
+    return Failure{"Nu pot salva " + displayPath(path) + ": " + systemErrorText(errno)};
+  }
+}
+
+}  // namespace
+
+Result<fs::path> saveAsNewFile(const fs::path& folder, std::string_view stem, std::string_view ext,
+                               const FileWriter& writer) {
+  if (auto created = createFolder(folder); !created) return created.failure();
+  auto temporary = TemporaryFile::create(folder, candidateName(stem, ext, 1));
+  if (!temporary) return temporary.failure();
+  TemporaryFile& file = temporary.value();
+  const auto cannotSave = [&](const std::string& reason) {
+    return Failure{"Nu pot salva fișierul " + candidateName(stem, ext, 1) + " în folderul " +
+                   displayPath(folder) + ": " + reason};
+  };
+  try {
+    DescriptorOutput out(file.fd().get());
+    writer(out);
+  } catch (const WriteFailure& failure) {
+    return cannotSave(failure.what());
+  } catch (const std::exception& failure) {
+    return Failure{failure.what()};
+  }
+  // Flushed before it gets a name: the pupil may take the file for a backup at once.
+  if (::fsync(file.fd().get()) != 0 || !file.fd().close()) {
+    return cannotSave(systemErrorText(errno));
+  }
+  return publish(file, folder, stem, ext);
+}
+
+}  // namespace kovra
