@@ -1,12 +1,9 @@
 // Every parameter draw an exercise can show: the whole grid of its ranges when it is small
 // enough, otherwise a fixed seeded sample plus the grid's corners.
-import type { Params } from "../../app/page/src/engine/expressions";
-import { roundToDecimals } from "../../app/page/src/engine/number-format";
-import {
-  readRange,
-  type ParameterRange,
-} from "../../app/page/src/engine/parameters";
-import { RandomSource } from "../../app/page/src/engine/random";
+import type { Params } from '../../app/page/src/engine/expressions';
+import { roundToDecimals } from '../../app/page/src/engine/number-format';
+import { readRange, type ParameterRange } from '../../app/page/src/engine/parameters';
+import { RandomSource } from '../../app/page/src/engine/random';
 
 export const MAX_GRID_POINTS = 10_000;
 const SAMPLE_SEED = 20_260_309;
@@ -14,28 +11,18 @@ const SAMPLE_SEED = 20_260_309;
 const MAX_CORNER_PARAMETERS = 12;
 
 // The value the engine draws for whole step k: binary noise removed at 10 decimals, as it does.
-const valueAt = (range: ParameterRange, k: number): number =>
-  roundToDecimals(range.low + k * range.step, 10);
+const valueAt = (range: ParameterRange, k: number): number => roundToDecimals(range.low + k * range.step, 10);
 
-function pointOf(
-  ranges: readonly ParameterRange[],
-  steps: readonly number[],
-): Params {
+function pointOf(ranges: readonly ParameterRange[], steps: readonly number[]): Params {
   const params: Record<string, number> = {};
   ranges.forEach((range, i) => (params[range.name] = valueAt(range, steps[i])));
   return params;
 }
 
 /** The ranges of an exercise's parameters in file order; a badly written range throws its message. */
-export function rangesOf(exercise: {
-  id: string;
-  parametri?: unknown;
-}): ParameterRange[] {
+export function rangesOf(exercise: { id: string; parametri?: unknown }): ParameterRange[] {
   const { parametri } = exercise;
-  const declared =
-    parametri !== null && typeof parametri === "object"
-      ? Object.entries(parametri)
-      : [];
+  const declared = parametri !== null && typeof parametri === 'object' ? Object.entries(parametri) : [];
   return declared.map(([name, value]) => readRange(exercise.id, name, value));
 }
 

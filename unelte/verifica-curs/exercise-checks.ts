@@ -1,20 +1,14 @@
 // The checks of one exercise over every draw of its parameters: values that cannot be computed,
 // a rounded answer judged wrong, a typical mistake too close to the answer, templates that do not
 // fill, charts that do not parse. Each fault is told once, with the first draw that shows it.
-import { parseSeries } from "../../app/page/src/engine/charts";
-import {
-  checkNumeric,
-  typicalMistakes,
-} from "../../app/page/src/engine/checking";
-import type { Exercise } from "../../app/page/src/engine/exercise-set";
-import {
-  filler,
-  templateDecimals,
-} from "../../app/page/src/engine/exercise-texts";
-import { evaluate, type Params } from "../../app/page/src/engine/expressions";
-import { formatNumber } from "../../app/page/src/engine/number-format";
-import { chooseParameters } from "../../app/page/src/engine/parameters";
-import { drawsOf, gridSize, MAX_GRID_POINTS, rangesOf } from "./draws";
+import { parseSeries } from '../../app/page/src/engine/charts';
+import { checkNumeric, typicalMistakes } from '../../app/page/src/engine/checking';
+import type { Exercise } from '../../app/page/src/engine/exercise-set';
+import { filler, templateDecimals } from '../../app/page/src/engine/exercise-texts';
+import { evaluate, type Params } from '../../app/page/src/engine/expressions';
+import { formatNumber } from '../../app/page/src/engine/number-format';
+import { chooseParameters } from '../../app/page/src/engine/parameters';
+import { drawsOf, gridSize, MAX_GRID_POINTS, rangesOf } from './draws';
 
 // A typical mistake must stay this far from the answer: the 1 % tolerance and a 2 % margin, so a
 // rounded mistake is never judged right and a rounded right answer never looks like the mistake.
@@ -22,23 +16,20 @@ export const MISTAKE_DISTANCE = 0.03;
 // Decimals of the "[[= …]]" templates and of the answer fields of everything but `numeric`.
 const STEP_DECIMALS = 2;
 
-const errorText = (error: unknown): string =>
-  error instanceof Error ? error.message : String(error);
+const errorText = (error: unknown): string => (error instanceof Error ? error.message : String(error));
 const shown = (x: number): string => formatNumber(x, 6);
 
 export const describeParams = (params: Params): string => {
   const entries = Object.entries(params);
   return entries.length === 0
-    ? "fără parametri"
-    : entries.map(([name, x]) => `${name} = ${formatNumber(x, 10)}`).join(", ");
+    ? 'fără parametri'
+    : entries.map(([name, x]) => `${name} = ${formatNumber(x, 10)}`).join(', ');
 };
 
 /** "5 alegeri", "20 de alegeri", "101 alegeri": Romanian puts "de" after 20 and after round hundreds. */
 function withDe(n: number, noun: string): string {
   const lastTwo = n % 100;
-  return n >= 20 && (lastTwo === 0 || lastTwo >= 20)
-    ? `${n} de ${noun}`
-    : `${n} ${noun}`;
+  return n >= 20 && (lastTwo === 0 || lastTwo >= 20) ? `${n} de ${noun}` : `${n} ${noun}`;
 }
 
 interface Finding {
@@ -58,13 +49,9 @@ class Findings {
   has = (key: string): boolean => this.found.has(key);
   messages(draws: number): string[] {
     return [...this.found.values()].map(({ what, params, count }) => {
-      const where =
-        Object.keys(params).length === 0
-          ? ""
-          : `, cu ${describeParams(params)}`;
-      const more =
-        count > 1 ? ` (în ${count} din ${withDe(draws, "alegeri")})` : "";
-      return `${what.replace(/\.$/, "")}${where}${more}.`;
+      const where = Object.keys(params).length === 0 ? '' : `, cu ${describeParams(params)}`;
+      const more = count > 1 ? ` (în ${count} din ${withDe(draws, 'alegeri')})` : '';
+      return `${what.replace(/\.$/, '')}${where}${more}.`;
     });
   }
 }
@@ -73,52 +60,36 @@ class Findings {
 function shownTexts(exercise: Exercise): [string, string][] {
   const e = exercise as unknown as Record<string, unknown>;
   const texts: [string, unknown][] = [
-    ["enunțul", e.enunt],
-    ["afirmația", e.afirmatie],
-    ["rezolvarea", e.rezolvare],
+    ['enunțul', e.enunt],
+    ['afirmația', e.afirmatie],
+    ['rezolvarea', e.rezolvare],
   ];
   const list = (key: string, label: string) =>
-    ((e[key] as unknown[] | undefined) ?? []).forEach((text, i) =>
-      texts.push([`${label} ${i + 1}`, text]),
-    );
-  list("indicii", "indiciul");
-  list("variante", "varianta");
-  list("justificari", "justificarea");
+    ((e[key] as unknown[] | undefined) ?? []).forEach((text, i) => texts.push([`${label} ${i + 1}`, text]));
+  list('indicii', 'indiciul');
+  list('variante', 'varianta');
+  list('justificari', 'justificarea');
   ((e.pasi as unknown[] | undefined) ?? []).forEach((step, i) =>
-    texts.push([
-      `pasul ${i + 1}`,
-      typeof step === "string" ? step : (step as { cerinta?: unknown }).cerinta,
-    ]),
+    texts.push([`pasul ${i + 1}`, typeof step === 'string' ? step : (step as { cerinta?: unknown }).cerinta]),
   );
-  for (const [key, text] of Object.entries(
-    (e.diagnostic as Record<string, unknown> | undefined) ?? {},
-  )) {
+  for (const [key, text] of Object.entries((e.diagnostic as Record<string, unknown> | undefined) ?? {})) {
     texts.push([`diagnosticul variantei ${key}`, text]);
   }
-  ((e.greseli as { diagnostic?: unknown }[] | undefined) ?? []).forEach(
-    (mistake, i) =>
-      texts.push([`diagnosticul greșelii tipice ${i + 1}`, mistake.diagnostic]),
+  ((e.greseli as { diagnostic?: unknown }[] | undefined) ?? []).forEach((mistake, i) =>
+    texts.push([`diagnosticul greșelii tipice ${i + 1}`, mistake.diagnostic]),
   );
   const chart = e.grafic as Record<string, unknown> | undefined;
   if (chart)
-    texts.push(
-      ["titlul graficului", chart.titlu],
-      ["axa x a graficului", chart.x],
-      ["axa y a graficului", chart.y],
-    );
-  return texts.filter(
-    (entry): entry is [string, string] => typeof entry[1] === "string",
-  );
+    texts.push(['titlul graficului', chart.titlu], ['axa x a graficului', chart.x], ['axa y a graficului', chart.y]);
+  return texts.filter((entry): entry is [string, string] => typeof entry[1] === 'string');
 }
 
 /** [label, expression, unit, decimals shown] of every value the exercise computes. */
-function computedValues(
-  exercise: Exercise,
-): { label: string; expression: string; unit?: string; decimals?: number }[] {
-  if (exercise.tip === "numeric") {
+function computedValues(exercise: Exercise): { label: string; expression: string; unit?: string; decimals?: number }[] {
+  if (exercise.tip === 'numeric') {
     return [
       {
-        label: "răspunsul",
+        label: 'răspunsul',
         expression: exercise.raspuns,
         unit: exercise.unitate,
         decimals: templateDecimals(exercise),
@@ -133,7 +104,7 @@ function computedValues(
       })),
     ];
   }
-  if (exercise.tip === "pas-cu-pas") {
+  if (exercise.tip === 'pas-cu-pas') {
     return exercise.pasi.map((step, i) => ({
       label: `răspunsul pasului ${i + 1}`,
       expression: step.raspuns,
@@ -144,14 +115,9 @@ function computedValues(
   return [];
 }
 
-const occurrences = (text: string, mark: string): number =>
-  text.split(mark).length - 1;
+const occurrences = (text: string, mark: string): number => text.split(mark).length - 1;
 
-function checkTexts(
-  exercise: Exercise,
-  params: Params,
-  findings: Findings,
-): void {
+function checkTexts(exercise: Exercise, params: Params, findings: Findings): void {
   // The exercise view's own filling: the exercise's decimals for "[[= …]]".
   const fill = filler(exercise, params);
   for (const [label, text] of shownTexts(exercise)) {
@@ -159,25 +125,14 @@ function checkTexts(
     try {
       filled = fill(text);
     } catch (error) {
-      findings.note(
-        `sablon:${label}`,
-        params,
-        () => `${label} nu se completează: ${errorText(error)}`,
-      );
+      findings.note(`sablon:${label}`, params, () => `${label} nu se completează: ${errorText(error)}`);
       continue;
     }
-    if (filled.includes("[[") || filled.includes("]]")) {
-      findings.note(
-        `rest:${label}`,
-        params,
-        () => `${label} păstrează „[[” sau „]]” necompletate după completare`,
-      );
+    if (filled.includes('[[') || filled.includes(']]')) {
+      findings.note(`rest:${label}`, params, () => `${label} păstrează „[[” sau „]]” necompletate după completare`);
     }
     // A template whose value cannot be computed prints "–" or "∞".
-    if (
-      occurrences(filled, "∞") > occurrences(text, "∞") ||
-      occurrences(filled, "–") > occurrences(text, "–")
-    ) {
+    if (occurrences(filled, '∞') > occurrences(text, '∞') || occurrences(filled, '–') > occurrences(text, '–')) {
       findings.note(
         `infinit:${label}`,
         params,
@@ -186,24 +141,16 @@ function checkTexts(
     }
   }
   const series = exercise.grafic?.serii;
-  if (typeof series === "string") {
+  if (typeof series === 'string') {
     try {
       parseSeries(fill(series));
     } catch (error) {
-      findings.note(
-        "grafic",
-        params,
-        () => `graficul nu se citește: ${errorText(error)}`,
-      );
+      findings.note('grafic', params, () => `graficul nu se citește: ${errorText(error)}`);
     }
   }
 }
 
-function checkDraw(
-  exercise: Exercise,
-  params: Params,
-  findings: Findings,
-): void {
+function checkDraw(exercise: Exercise, params: Params, findings: Findings): void {
   const values = new Map<string, number>();
   for (const { label, expression } of computedValues(exercise)) {
     try {
@@ -218,41 +165,32 @@ function checkDraw(
         );
       }
     } catch (error) {
-      findings.note(
-        `eroare:${label}`,
-        params,
-        () => `${label} nu se calculează: ${errorText(error)}`,
-      );
+      findings.note(`eroare:${label}`, params, () => `${label} nu se calculează: ${errorText(error)}`);
       return;
     }
   }
   if ([...values.values()].some((value) => !Number.isFinite(value))) return;
 
-  const mistakes =
-    exercise.tip === "numeric" ? typicalMistakes(exercise, params) : [];
+  const mistakes = exercise.tip === 'numeric' ? typicalMistakes(exercise, params) : [];
   for (const { label, unit, decimals } of computedValues(exercise)) {
     if (unit === undefined || decimals === undefined) continue;
     const expected = values.get(label) as number;
     const typed = formatNumber(expected, decimals);
     const verdict = checkNumeric(expected, unit, typed, unit, mistakes);
-    if (verdict.stare !== "corect") {
+    if (verdict.stare !== 'corect') {
       findings.note(
         `rotunjire:${label}`,
         params,
         () =>
-          `${label} rotunjit la ${decimals === 1 ? "o zecimală" : `${decimals} zecimale`} („${typed}”) e judecat greșit (valoarea exactă ${shown(expected)}); alege parametrii astfel încât rezultatul să aibă mai puține zecimale sau mărește „zecimale”`,
+          `${label} rotunjit la ${decimals === 1 ? 'o zecimală' : `${decimals} zecimale`} („${typed}”) e judecat greșit (valoarea exactă ${shown(expected)}); alege parametrii astfel încât rezultatul să aibă mai puține zecimale sau mărește „zecimale”`,
       );
     }
   }
-  if (exercise.tip === "numeric") {
-    const expected = values.get("răspunsul") as number;
+  if (exercise.tip === 'numeric') {
+    const expected = values.get('răspunsul') as number;
     mistakes.forEach(({ valoare }, i) => {
-      const distance =
-        expected === 0
-          ? Math.abs(valoare)
-          : Math.abs(valoare - expected) / Math.abs(expected);
-      const tooClose =
-        expected === 0 ? distance <= 1e-9 : distance < MISTAKE_DISTANCE;
+      const distance = expected === 0 ? Math.abs(valoare) : Math.abs(valoare - expected) / Math.abs(expected);
+      const tooClose = expected === 0 ? distance <= 1e-9 : distance < MISTAKE_DISTANCE;
       if (tooClose) {
         findings.note(
           `aproape:${i}`,
@@ -293,9 +231,7 @@ export function checkExercise(exercise: Exercise): string[] {
   }
   if (draws === 0) {
     const where =
-      gridSize(ranges) <= MAX_GRID_POINTS
-        ? "niciun punct al grilei parametrilor"
-        : "nicio alegere verificată";
+      gridSize(ranges) <= MAX_GRID_POINTS ? 'niciun punct al grilei parametrilor' : 'nicio alegere verificată';
     return [`condiția „${conditie}” nu e îndeplinită de ${where}.`];
   }
   return findings.messages(draws);

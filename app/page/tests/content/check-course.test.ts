@@ -46,6 +46,7 @@ describe('the course checker on a broken course', () => {
     ['a missing image', '01-capitol/01-lectie.md: rândul 6: imaginea „lipsa.svg” nu se poate citi'],
     ["a lesson's chart", '01-capitol/01-lectie.md: rândul 12: graficul nu se citește'],
     ['a missing exercise set', '01-capitol/01-lectie.md: rândul 19: setul de exerciții „set-lipsa” nu există.'],
+    ['an unknown game', '01-capitol/01-lectie.md: rândul 28: jocul „nu-exista” nu există (jocuri: '],
     ['a missing clip', '01-capitol/01-lectie.md: rândul 22: clipul „lipsa” nu se poate citi'],
     ['a missing voice', '01-capitol/clipuri/mut.mp3: '],
     [
