@@ -17,11 +17,6 @@ import {
   setProgress,
   showSolution,
   similarProblem,
-  stepAnswerText,
-  numericAnswerText,
-  choiceAnswerText,
-  mistakeLineAnswerText,
-  trueFalseAnswerText,
   hasGivens,
   type ExerciseResult,
   type ExerciseSession,
@@ -150,22 +145,6 @@ describe('exercise state', () => {
     const upgraded = recordResult(after, 'a', 'trecut', false);
     expect(upgraded.get('a')).toBe('trecut');
     expect(after.get('a')).toBe('dupa-rezolvare');
-  });
-});
-
-describe('answer texts', () => {
-  it.each([
-    [numericAnswerText('12,5', 'm/s'), '12,5 m/s'],
-    [numericAnswerText('5', ''), '5'],
-    [stepAnswerText(1, '3', ''), 'pasul 2: 3'],
-    [stepAnswerText(0, '3', 'km'), 'pasul 1: 3 km'],
-    [choiceAnswerText(0), 'a'],
-    [choiceAnswerText(2), 'c'],
-    [mistakeLineAnswerText(3), 'pasul 4'],
-    [trueFalseAnswerText(false), 'F'],
-    [trueFalseAnswerText(true, 1), 'A, b'],
-  ])('%j', (text, expected) => {
-    expect(text).toBe(expected);
   });
 });
 

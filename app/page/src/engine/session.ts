@@ -145,38 +145,6 @@ export function neededToPass(exerciseCount: number): number {
   return Math.max(0, Math.ceil(COMPLETION_THRESHOLD * exerciseCount - THRESHOLD_SLACK));
 }
 
-// ---- the answer texts stored with an attempt ----
-
-const OPTION_LETTERS = 'abcdefghijklmnopqrstuvwxyz';
-
-export function optionLetter(index: number): string {
-  return OPTION_LETTERS[index] ?? String(index + 1);
-}
-
-export function numericAnswerText(value: string, unit: string): string {
-  return `${value} ${unit}`.trim();
-}
-
-/** `step` counted from 0, written from 1. */
-export function stepAnswerText(step: number, value: string, unit: string): string {
-  return `pasul ${step + 1}: ${value} ${unit}`.trim();
-}
-
-export function choiceAnswerText(option: number): string {
-  return optionLetter(option);
-}
-
-/** `line` counted from 0, written from 1. */
-export function mistakeLineAnswerText(line: number): string {
-  return `pasul ${line + 1}`;
-}
-
-/** "A"/"F" for the truth value alone, "A, b" with the chosen justification. */
-export function trueFalseAnswerText(value: boolean, justification?: number): string {
-  const truth = value ? 'A' : 'F';
-  return justification === undefined ? truth : `${truth}, ${optionLetter(justification)}`;
-}
-
 export interface AttemptInput {
   setId: string;
   /** The exercise as the session holds it (with the rewritten id in reviews and tests). */

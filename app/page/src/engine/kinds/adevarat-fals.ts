@@ -2,8 +2,7 @@
 import { checkTrueFalse, checkTrueFalseWithReason } from '../checking';
 import type { ExerciseCommon } from '../exercise-set';
 import { isIndexInto, isNonBlankText } from '../exercise-fields';
-import { trueFalseAnswerText } from '../session';
-import { prompt, type ExerciseKindModule } from './kind';
+import { optionLetter, prompt, type ExerciseKindModule } from './kind';
 
 export interface TrueFalseExercise extends ExerciseCommon {
   tip: 'adevarat-fals';
@@ -17,6 +16,12 @@ export interface TrueFalseExercise extends ExerciseCommon {
 export interface TrueFalseAnswer {
   adevarat: boolean | null;
   justificare: number | null;
+}
+
+/** "A"/"F" for the truth value alone, "A, b" with the chosen justification. */
+export function trueFalseAnswerText(value: boolean, justification?: number): string {
+  const truth = value ? 'A' : 'F';
+  return justification === undefined ? truth : `${truth}, ${optionLetter(justification)}`;
 }
 
 export const adevaratFals: ExerciseKindModule<TrueFalseExercise, TrueFalseAnswer> = {

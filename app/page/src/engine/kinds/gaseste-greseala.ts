@@ -2,7 +2,6 @@
 import { checkMistakeLine } from '../checking';
 import type { ExerciseCommon } from '../exercise-set';
 import { isIndexInto } from '../exercise-fields';
-import { mistakeLineAnswerText } from '../session';
 import { prompt, type ExerciseKindModule } from './kind';
 
 export interface FindMistakeExercise extends ExerciseCommon {
@@ -13,6 +12,11 @@ export interface FindMistakeExercise extends ExerciseCommon {
 
 export interface MistakeLineAnswer {
   rand: number | null;
+}
+
+/** `line` counted from 0, written from 1. */
+export function mistakeLineAnswerText(line: number): string {
+  return `pasul ${line + 1}`;
 }
 
 export const gasesteGreseala: ExerciseKindModule<FindMistakeExercise, MistakeLineAnswer> = {

@@ -2,8 +2,7 @@
 import { checkChoice } from '../checking';
 import type { ExerciseCommon } from '../exercise-set';
 import { isIndexInto, isNonBlankText } from '../exercise-fields';
-import { choiceAnswerText } from '../session';
-import { prompt, type ExerciseKindModule } from './kind';
+import { optionLetter, prompt, type ExerciseKindModule } from './kind';
 
 export interface MultipleChoiceExercise extends ExerciseCommon {
   tip: 'grila';
@@ -16,6 +15,11 @@ export interface MultipleChoiceExercise extends ExerciseCommon {
 
 export interface ChoiceAnswer {
   varianta: number | null;
+}
+
+/** A chosen option as stored: its letter. */
+export function choiceAnswerText(option: number): string {
+  return optionLetter(option);
 }
 
 export const grila: ExerciseKindModule<MultipleChoiceExercise, ChoiceAnswer> = {

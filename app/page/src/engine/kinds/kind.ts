@@ -44,3 +44,10 @@ export const prompt = (mesaj: string): JudgedAnswer => ({
   raspuns: '',
   intermediate: false,
 });
+
+const OPTION_LETTERS = 'abcdefghijklmnopqrstuvwxyz';
+
+/** The letter of an option, as the pupil sees it and as stored answers name it. */
+export function optionLetter(index: number): string {
+  return OPTION_LETTERS[index] ?? String(index + 1);
+}

@@ -4,7 +4,6 @@ import { checkNumeric, typicalMistakes } from '../checking';
 import type { ExerciseCommon } from '../exercise-set';
 import { fieldsOf, isNonBlankText, parsesAsUnit, unitProblem, valueAsText } from '../exercise-fields';
 import { evaluate } from '../expressions';
-import { numericAnswerText } from '../session';
 import type { ExerciseKindModule } from './kind';
 
 export interface Given {
@@ -37,6 +36,11 @@ export interface NumericExercise extends ExerciseCommon {
 export interface NumericAnswer {
   valoare: string;
   unitate: string;
+}
+
+/** A value and its unit as stored and shown: "12,5 m/s", or the value alone. */
+export function numericAnswerText(value: string, unit: string): string {
+  return `${value} ${unit}`.trim();
 }
 
 export const numeric: ExerciseKindModule<NumericExercise, NumericAnswer> = {

@@ -3,7 +3,6 @@ import { checkNumeric } from '../checking';
 import type { ExerciseCommon } from '../exercise-set';
 import { fieldsOf, isNonBlankText, parsesAsUnit, unitProblem } from '../exercise-fields';
 import { evaluate } from '../expressions';
-import { stepAnswerText } from '../session';
 import type { ExerciseKindModule } from './kind';
 import type { NumericAnswer } from './numeric';
 
@@ -17,6 +16,11 @@ export interface Step {
 export interface StepByStepExercise extends ExerciseCommon {
   tip: 'pas-cu-pas';
   pasi: Step[];
+}
+
+/** `step` counted from 0, written from 1. */
+export function stepAnswerText(step: number, value: string, unit: string): string {
+  return `pasul ${step + 1}: ${value} ${unit}`.trim();
 }
 
 export const pasCuPas: ExerciseKindModule<StepByStepExercise, NumericAnswer> = {

@@ -1,7 +1,7 @@
 // Pieces the kinds' widgets share: a list of options to pick from, "Verifică", the prompt line,
 // and the three together for answers that are one pick.
 import { Index, Show, createSignal } from 'solid-js';
-import { optionLetter } from '../../../engine/session';
+import { optionLetter } from '../../../engine/kinds/kind';
 import { Icon } from '../../common/Icon';
 import { RichText } from '../../common/RichText';
 import { VerdictMark, diagnosticOf, type ShownVerdict } from '../VerdictMark';

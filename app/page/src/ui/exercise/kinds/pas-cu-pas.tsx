@@ -1,6 +1,6 @@
 // Step by step: the steps reached so far, the finished ones with the answer that passed them.
 import { For, Show, createSignal } from 'solid-js';
-import { numericAnswerText } from '../../../engine/session';
+import { numericAnswerText } from '../../../engine/kinds/numeric';
 import { Icon } from '../../common/Icon';
 import { RichText } from '../../common/RichText';
 import { NumericAnswerRow } from '../NumericAnswerRow';
