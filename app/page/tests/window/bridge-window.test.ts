@@ -129,7 +129,7 @@ describe('the bridge of the application window', () => {
       [attempt('ucis')],
     );
     expect(saved).toBe('ok');
-    const kovra = descendants(app!.driverPid).find((pid) => {
+    const kovra = descendants(app!.driverPid!).find((pid) => {
       const comm = spawnSync('cat', [`/proc/${pid}/comm`], { encoding: 'utf8' }).stdout.trim();
       return comm === 'kovra';
     });
