@@ -27,7 +27,13 @@ describe('invokeHost', () => {
     ['numbers', [0, -1, 3.25, 1e-7, 9007199254740991, -0.5]],
     ['null', null],
     ['booleans', [true, false]],
-    ['nested records', { capitole: [{ id: '01-a', lectii: [{ fisier: 'l.md', titlu: 'Î' }], notiuni: [] }], n: { m: { k: [null, { z: 1 }] } } }],
+    [
+      'nested records',
+      {
+        capitole: [{ id: '01-a', lectii: [{ fisier: 'l.md', titlu: 'Î' }], notiuni: [] }],
+        n: { m: { k: [null, { z: 1 }] } },
+      },
+    ],
     ['a large text', large],
   ])('gives back %s exactly as the host answered', async (_what, value) => {
     const calls = answerWith(value);

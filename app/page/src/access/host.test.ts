@@ -24,8 +24,17 @@ describe('with the host', () => {
 
   it('sends every command under its name with the argument keys the host expects', async () => {
     const attempt = {
-      set_id: 'c/a', exercitiu_id: '1', notiuni: [], nivel: 'usor', parametri: '{}', raspuns: '1',
-      corect: true, timp_ms: 1, indicii: 0, a_vazut_rezolvarea: false, greseala: null,
+      set_id: 'c/a',
+      exercitiu_id: '1',
+      notiuni: [],
+      nivel: 'usor',
+      parametri: '{}',
+      raspuns: '1',
+      corect: true,
+      timp_ms: 1,
+      indicii: 0,
+      a_vazut_rezolvarea: false,
+      greseala: null,
     };
     const result = { concurs_id: 'c/o', punctaj: 1, maxim: 2, durata_s: 3, detalii: '[]' };
     const mesaje = [{ rol: 'user' as const, text: 'Salut' }];
@@ -99,7 +108,9 @@ describe('with the host', () => {
   });
 
   it('parses the archive list the host returns as text', async () => {
-    invoke.mockResolvedValueOnce('[{"an":2023,"etapa":"nationala","clasa":7,"proba":"teoretica","tip":"subiect","fisier":"a.pdf"}]');
+    invoke.mockResolvedValueOnce(
+      '[{"an":2023,"etapa":"nationala","clasa":7,"proba":"teoretica","tip":"subiect","fisier":"a.pdf"}]',
+    );
     await expect(access.arhiva_lista()).resolves.toEqual([
       { an: 2023, etapa: 'nationala', clasa: 7, proba: 'teoretica', tip: 'subiect', fisier: 'a.pdf' },
     ]);

@@ -45,9 +45,17 @@ function invokeHeadless(env: Record<string, string>, cmd: string, args: unknown)
 
 function attempt(exercitiu_id: string) {
   return {
-    set_id: '01-a/s', exercitiu_id, notiuni: ['viteza', 'masă'], nivel: 'mediu',
-    parametri: '{"v":12.5}', raspuns: '37,5 m', corect: false, timp_ms: 9007199254740991,
-    indicii: 2, a_vazut_rezolvarea: true, greseala: 'unitati',
+    set_id: '01-a/s',
+    exercitiu_id,
+    notiuni: ['viteza', 'masă'],
+    nivel: 'mediu',
+    parametri: '{"v":12.5}',
+    raspuns: '37,5 m',
+    corect: false,
+    timp_ms: 9007199254740991,
+    indicii: 2,
+    a_vazut_rezolvarea: true,
+    greseala: 'unitati',
   };
 }
 

@@ -59,7 +59,11 @@ async function launch(files: Record<string, string>) {
       BROWSER: browser, // xdg-open's last resort, so no real browser can start either
     },
   });
-  return { app, continut, openedAddresses: () => (existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []) };
+  return {
+    app,
+    continut,
+    openedAddresses: () => (existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []),
+  };
 }
 
 async function until<T>(probe: () => T | undefined, what: string, timeoutMs = 20_000): Promise<T> {
@@ -105,7 +109,9 @@ describe('the application window', () => {
     const text = await app.waitFor(`return document.querySelector('.eroare')?.textContent ?? null;`, {
       what: 'the error box',
     });
-    expect(text).toMatch(new RegExp(`^${join(continut, '01-a', 'capitol.json').replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}: .+`));
+    expect(text).toMatch(
+      new RegExp(`^${join(continut, '01-a', 'capitol.json').replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}: .+`),
+    );
     expect(await app.execute(`return document.querySelectorAll('.capitol').length;`)).toBe(0);
   });
 
@@ -130,7 +136,11 @@ describe('the application window', () => {
         [i, link.href, link.target],
       );
       await app.click(await app.find(`#legatura${i}`));
-      if (link.opens) await until(() => (openedAddresses().includes(link.href) ? true : undefined), `the browser to get ${link.href}`);
+      if (link.opens)
+        await until(
+          () => (openedAddresses().includes(link.href) ? true : undefined),
+          `the browser to get ${link.href}`,
+        );
       expect(await app.url()).toBe('kovra://app/index.html');
       expect(await app.execute(`return window.aceeasiPagina === true;`)).toBe(true);
     }
@@ -152,7 +162,11 @@ describe('the application window', () => {
          settle(window.kovraHost.invoke('profesor_cere', { mesaje: [{ rol: 7 }] })),
        ]).then(done);`,
     );
-    const [list, unknown, notObject, missing, fromWorker] = answers as { value?: unknown; type?: string; reason?: string }[];
+    const [list, unknown, notObject, missing, fromWorker] = answers as {
+      value?: unknown;
+      type?: string;
+      reason?: string;
+    }[];
     expect((list.value as { id: string }[]).map((c) => c.id)).toEqual(['01-a']);
     for (const failure of [unknown, notObject, missing, fromWorker]) expect(failure.type).toBe('string');
     expect(unknown.reason).toContain('nu_exista');
