@@ -129,7 +129,7 @@ TEST_F(ProgresStore, BrokenLockFailsEveryLaterCommand) {
            {"importa_progres", {{"json", "{\"incercari\": []}"}}}}) {
     const Outcome outcome = invoke(name, args);
     EXPECT_FALSE(outcome.isOk()) << name;
-    EXPECT_EQ(outcome.error(), "poisoned lock: another task failed inside") << name;
+    EXPECT_EQ(outcome.error(), kPoisonedLockText) << name;
   }
   EXPECT_EQ(scalar("SELECT count(*) FROM setari"), "0");
 }

@@ -8,7 +8,9 @@
 
 namespace kovra {
 
-inline constexpr const char* kPoisonedLockText = "poisoned lock: another task failed inside";
+inline constexpr const char* kPoisonedLockText =
+    "Baza de date cu progresul s-a oprit după o eroare neașteptată; repornește aplicația ca să "
+    "poți salva din nou.";
 
 class PoisonedLock : public std::runtime_error {
  public:
