@@ -1,6 +1,13 @@
 // Export and import of the progress: layout, round trip, and failed imports that change nothing.
 #include "progres/export_document.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "lib/headless.hpp"
+
 #include "progres_test_fixture.hpp"
 
 namespace kovra {
@@ -139,15 +146,20 @@ TEST_F(ProgresExport, ImportReplacesEverythingWithTheDocumentsRows) {
 }
 
 TEST_F(ProgresExport, ImportStoresJsonValuesByKind) {
+  // An integer above the signed 64-bit range is bound as REAL: accepted where the column's
+  // reader takes a REAL (a contest score), refused where it wants an INTEGER (see below).
   const std::string document = R"({"incercari": [{
       "set_id": "s", "exercitiu_id": "e", "notiuni": {"a": [1]}, "nivel": "usor",
       "parametri": "{}", "raspuns": "r", "corect": true, "a_vazut_rezolvarea": false,
-      "timp_ms": 18446744073709551615, "indicii": -3, "greseala": null, "MOMENT": "t"}]})";
+      "timp_ms": 9223372036854775807, "indicii": -3, "greseala": null, "MOMENT": "t"}],
+      "concursuri": [{"concurs_id": "c", "punctaj": 18446744073709551615, "maxim": 2.5,
+      "durata_s": 1, "detalii": "{}"}]})";
   ASSERT_TRUE(invoke("importa_progres", {{"json", document}}).isOk());
   EXPECT_EQ(scalar("SELECT typeof(timp_ms) || '|' || corect || '|' || a_vazut_rezolvarea || '|' "
                    "|| indicii || '|' || notiuni || '|' || typeof(greseala) || '|' || moment "
                    "FROM incercari"),
-            "real|1|0|-3|{\"a\":[1]}|null|t");
+            "integer|1|0|-3|{\"a\":[1]}|null|t");
+  EXPECT_EQ(scalar("SELECT typeof(punctaj) || '|' || typeof(maxim) FROM concursuri"), "real|real");
 }
 
 TEST_F(ProgresExport, FailedImportsChangeNothing) {
@@ -162,7 +174,7 @@ TEST_F(ProgresExport, FailedImportsChangeNothing) {
       {"{\"incercari\": {}}", notAnExport},
       {"{\"incercari\": \"[]\"}", notAnExport},
       {"{\"incercari\": [], \"concursuri\": [{\"nu_exista\": 1}]}",
-       "concursuri: table concursuri has no column named nu_exista"},
+       "concursuri: tabelul nu are coloana „nu_exista”"},
       {"{\"incercari\": [], \"setari\": [{}]}", "setari: "},
       {"{\"incercari\": [], \"setari\": [{\"cheie\": \"a\"}]}",
        "setari: NOT NULL constraint failed: setari.valoare"},
@@ -170,8 +182,7 @@ TEST_F(ProgresExport, FailedImportsChangeNothing) {
        "{\"cheie\": \"a\", \"valoare\": \"2\"}]}",
        "setari: UNIQUE constraint failed: setari.cheie"},
       {R"({"incercari": [], "setari": [{"cheie) VALUES ('x'); DROP TABLE notite_profesor; --": 1}]})",
-       "setari: table setari has no column named cheie) VALUES ('x'); DROP TABLE "
-       "notite_profesor; --"},
+       "setari: tabelul nu are coloana „cheie) VALUES ('x'); DROP TABLE notite_profesor; --”"},
   };
   for (const auto& [text, error] : cases) {
     const Outcome outcome = invoke("importa_progres", {{"json", text}});
@@ -182,6 +193,95 @@ TEST_F(ProgresExport, FailedImportsChangeNothing) {
   EXPECT_EQ(invoke("importa_progres", {{"json", "nu"}}).error(),
             "Fișierul nu e un export valid: parse error at line 1, column 3: syntax error while "
             "parsing value - invalid literal; last read: 'nu'");
+}
+
+// Documents the reader or the row readers cannot take: each fails with its message, changes
+// nothing, and leaves the store answering the next command in the same process.
+TEST_F(ProgresExport, ImportsOfUnreadableValuesFailAndTheStoreGoesOn) {
+  fill();
+  const std::string before = snapshot();
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const auto row = [](const std::string& table, const std::string& members) {
+    return "{\"incercari\": [], \"" + table + "\": [{" + members + "}]}";
+  };
+  const std::string attemptMembers =
+      R"("set_id": "s", "exercitiu_id": "e", "notiuni": "[]", "nivel": "usor", )"
+      R"("parametri": "{}", "raspuns": "1", "corect": 1, "indicii": 0, )"
+      R"("a_vazut_rezolvarea": 0, )";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"incercari": [], "x": 1e999})",
+       "Fișierul nu e un export valid: number overflow parsing '1e999'"},
+      {"{\"incercari\": [{\"raspuns\": " + deep + "}]}",
+       "Fișierul nu e un export valid: valorile sunt cuprinse unele în altele pe mai mult de 128 "
+       "de niveluri"},
+      {row("incercari", attemptMembers + R"("timp_ms": 18446744073709551616)"),
+       "incercari: coloana timp_ms ține o valoare REAL unde trebuie INTEGER"},
+      {row("incercari", attemptMembers + R"("timp_ms": "repede")"),
+       "incercari: coloana timp_ms ține o valoare TEXT unde trebuie INTEGER"},
+      {row("concursuri",
+           R"("concurs_id": "c", "punctaj": "mult", "maxim": 1, "durata_s": 1, "detalii": "")"),
+       "concursuri: coloana punctaj ține o valoare TEXT unde trebuie REAL"},
+      {row("setari", R"("cheie": "tema", "valoare": [1, 2])"), ""},  // stored as its JSON text
+      {row("notite_profesor", R"("text": 5)"), ""},  // text affinity keeps it readable: "5"
+      {row("realizari", R"("id": "a", "deblocata": 1.5)"), ""},  // text affinity: "1.5"
+      {row("notite_profesor", R"("id": "x", "text": "t")"), "notite_profesor: datatype mismatch"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text.substr(0, 120));
+    const Outcome outcome = invoke("importa_progres", {{"json", text}});
+    if (error.empty()) {
+      EXPECT_TRUE(outcome.isOk()) << outcome.error();
+      ASSERT_TRUE(invoke("importa_progres", {{"json", before}}).isOk());
+      continue;
+    }
+    EXPECT_FALSE(outcome.isOk());
+    EXPECT_EQ(outcome.error(), error);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(host().store->lock().poisoned());
+  }
+  // The same process still stores an answer and reads it back.
+  value("salveaza_incercare", {{"incercare", attempt("dupa/import", "e1")}});
+  EXPECT_EQ(value("incercari_set", {{"setId", "dupa/import"}}).size(), 1u);
+}
+
+// The same documents through --invoke's code path (start-up hook, one command, exit status), in
+// a child process so that a crash would show as a signal instead of ending the test run.
+TEST(ProgresImportInvoke, RefusesUnreadableDocumentsWithoutCrashing) {
+  testing::TempDir tmp;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"incercari": [1e999]})", "Fișierul nu e un export valid: number overflow"},
+      {"{\"incercari\": [{\"raspuns\": " + std::string(100000, '[') + std::string(100000, ']') +
+           "}]}",
+       "Fișierul nu e un export valid: valorile sunt cuprinse"},
+  };
+  for (const auto& [text, error] : cases) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      auto test = testing::makeTestHost();
+      test.fake->userData = tmp.path();
+      std::ostringstream out, err;
+      const int status = runHeadless(*test.host, commandTable(), "importa_progres",
+                                     Json{{"json", text}}.dump(), out, err);
+      const std::string message = err.str();
+      if (write(pipeFds[1], message.data(), message.size()) < 0) _exit(9);
+      _exit(status);
+    }
+    close(pipeFds[1]);
+    std::string message;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+      message.append(buffer, got);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(message.starts_with(error)) << message;
+  }
 }
 
 TEST_F(ProgresExport, ExportFailsWithoutADownloadsFolder) {

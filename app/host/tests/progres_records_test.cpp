@@ -105,7 +105,7 @@ TEST_F(ProgresRecords, ValueOfAnotherStorageClassFailsTheWholeList) {
   for (const char* name : {"toate_incercarile", "incercari_set"}) {
     const Outcome outcome = invoke(name, {{"setId", "s"}});
     EXPECT_FALSE(outcome.isOk()) << name;
-    EXPECT_EQ(outcome.error(), "column timp_ms (index 7) holds REAL where INTEGER is expected");
+    EXPECT_EQ(outcome.error(), "coloana timp_ms ține o valoare REAL unde trebuie INTEGER");
   }
 }
 

@@ -31,11 +31,9 @@ Outcome pagina_cheie(Host& host, const Args& args) {
 }
 
 Outcome askTeacher(const Host& host, const Args& args, const AiServices& services) {
-  auto decoded = decodeMesaje(args.json("mesaje"));
-  if (auto* problem = std::get_if<std::string>(&decoded)) {
-    return Outcome::fail(invalidArgText("profesor_cere", "mesaje", *problem));
-  }
-  return relayToTeacher(services, host.dataDirOrEmpty(), std::get<std::vector<Mesaj>>(decoded),
+  const auto decoded = decodeMesaje(args.json("mesaje"));
+  if (!decoded) return Outcome::fail(invalidArgText("profesor_cere", "mesaje", decoded.error()));
+  return relayToTeacher(services, host.dataDirOrEmpty(), decoded.value(),
                         args.optionalUInt32("maxTokens").value_or(kDefaultMaxTokens));
 }
 

@@ -25,14 +25,14 @@ std::optional<std::string> textMember(const Json& message, const char* name) {
 
 }  // namespace
 
-std::variant<std::vector<Mesaj>, std::string> decodeMesaje(const Json& mesaje) {
+Result<std::vector<Mesaj>> decodeMesaje(const Json& mesaje) {
   std::vector<Mesaj> decoded;
   for (const Json& message : mesaje) {
     if (!message.is_object()) {
-      return "invalid type: " + message.dump() + ", expected struct Mesaj";
+      return Failure{"invalid type: " + message.dump() + ", expected struct Mesaj"};
     }
     for (const char* name : {"rol", "text"}) {
-      if (auto problem = textMember(message, name)) return *problem;
+      if (auto problem = textMember(message, name)) return Failure{*problem};
     }
     decoded.push_back({message["rol"].get<std::string>(), message["text"].get<std::string>()});
   }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ai/ai_services.hpp"
@@ -21,7 +20,7 @@ struct Mesaj {
 inline constexpr std::uint32_t kDefaultMaxTokens = 1200;
 
 // The conversation from the command's `mesaje` array, or why it is malformed.
-std::variant<std::vector<Mesaj>, std::string> decodeMesaje(const Json& mesaje);
+Result<std::vector<Mesaj>> decodeMesaje(const Json& mesaje);
 
 // The Gemini request body for a conversation: system messages become one instruction.
 Json geminiChatBody(const std::vector<Mesaj>& mesaje, std::uint32_t maxTokens);

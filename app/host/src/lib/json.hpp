@@ -10,6 +10,10 @@ namespace kovra {
 // Insertion-ordered JSON: records keep their members in the order the host writes them.
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting any JSON the host reads may have: deeper documents are refused rather
+// than risk exhausting the stack of the recursive writer or the memory of the readers.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
 // The reader's own words for an error, without its class tag ("[json.exception.parse_error.101] ").
 inline std::string jsonReaderMessage(const std::exception& error) {
   std::string_view text = error.what();

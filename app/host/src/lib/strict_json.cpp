@@ -77,7 +77,7 @@ bool isNumberChar(char c) {
 
 class Builder final : public nlohmann::json_sax<Json> {
  public:
-  static constexpr std::size_t kMaxDepth = 128;
+  static constexpr std::size_t kMaxDepth = kMaxJsonDepth;
 
   Builder(std::string_view text, const char** furthest)
       : text_(text), furthest_(furthest), positions_(text) {}

@@ -2,6 +2,7 @@
 #include "progres/export_document.hpp"
 
 #include "lib/json.hpp"
+#include "progres/import_checks.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -98,7 +99,7 @@ void importTable(db::Database& db, const std::string& table, const SortedJson& r
     for (const auto& [name, value] : row.items()) {
       bool known = false;
       for (const auto& column : columns) known = known || sameIgnoringAsciiCase(column, name);
-      if (!known) throw db::DbError("table " + table + " has no column named " + name);
+      if (!known) throw db::DbError("tabelul nu are coloana „" + name + "”");
       if (index++ > 0) {
         names += ", ";
         placeholders += ", ";
@@ -148,13 +149,12 @@ std::string buildExportDocument(db::Database& db) {
   return exportText(document);
 }
 
-std::optional<std::string> importExportDocument(db::Database& db, std::string_view text) {
-  SortedJson document;
-  try {
-    document = SortedJson::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    return "Fișierul nu e un export valid: " + jsonReaderMessage(error);
-  }
+namespace {
+
+std::optional<std::string> replaceTables(db::Database& db, std::string_view text) {
+  auto parsed = parseImportDocument(text);
+  if (!parsed) return parsed.error();
+  const SortedJson& document = parsed.value();
   if (!document.is_object() || !document.contains("incercari") ||
       !document["incercari"].is_array()) {
     return "Fișierul nu e un export al acestei aplicații (lipsește „incercari”).";
@@ -171,11 +171,24 @@ std::optional<std::string> importExportDocument(db::Database& db, std::string_vi
         return table + ": " + error.what();
       }
     }
+    if (auto readable = checkImportedRowsReadable(db); !readable) return readable.error();
     transaction.commit();
   } catch (const db::DbError& error) {
     return std::string(error.what());
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> importExportDocument(db::Database& db, std::string_view text) {
+  // Whatever goes wrong ends here as a text, after the transaction has rolled back: an
+  // exception reaching the store lock would break it for every later command.
+  try {
+    return replaceTables(db, text);
+  } catch (const std::exception& error) {
+    return "Fișierul nu a putut fi importat: " + std::string(error.what());
+  }
 }
 
 }  // namespace kovra

@@ -13,10 +13,6 @@ namespace kovra {
 
 namespace {
 
-constexpr std::string_view kAttemptsQuery =
-    "SELECT set_id, exercitiu_id, notiuni, nivel, parametri, raspuns, corect, timp_ms, indicii, "
-    "a_vazut_rezolvarea, greseala, moment FROM incercari ";
-
 // Runs `work` on the connection under the store lock. Database failures become the command's
 // text; anything else escaping `work` breaks the lock (see StoreLock) and is reported too.
 template <typename Work>
@@ -106,14 +102,14 @@ Outcome salveaza_incercare(Host& host, const Args& args) {
 
 Outcome incercari_set(Host& host, const Args& args) {
   return withStore(host, [&](db::Database& db) {
-    db::Statement query(db, std::string(kAttemptsQuery) + "WHERE set_id = ?1 ORDER BY id");
+    db::Statement query(db, std::string(kAttemptsSelect) + "WHERE set_id = ?1 ORDER BY id");
     query.bind(1, std::string_view(args.text("setId")));
     return Outcome::ok(collectRows(query, incercareFromRow));
   });
 }
 
 Outcome toate_incercarile(Host& host, const Args&) {
-  return listRows(host, std::string(kAttemptsQuery) + " ORDER BY id", incercareFromRow);
+  return listRows(host, std::string(kAttemptsSelect) + "ORDER BY id", incercareFromRow);
 }
 
 Outcome setare_citeste(Host& host, const Args& args) {
@@ -140,7 +136,7 @@ Outcome tabla_scrie(Host& host, const Args& args) {
 }
 
 Outcome realizari_citeste(Host& host, const Args&) {
-  return listRows(host, "SELECT id, deblocata FROM realizari ORDER BY deblocata", realizareFromRow);
+  return listRows(host, std::string(kAchievementsSelect) + "ORDER BY deblocata", realizareFromRow);
 }
 
 Outcome realizare_salveaza(Host& host, const Args& args) {
@@ -148,8 +144,7 @@ Outcome realizare_salveaza(Host& host, const Args& args) {
 }
 
 Outcome notite_lista(Host& host, const Args&) {
-  return listRows(host, "SELECT id, text, moment FROM notite_profesor ORDER BY id DESC",
-                  notitaFromRow);
+  return listRows(host, std::string(kNotesSelect) + "ORDER BY id DESC", notitaFromRow);
 }
 
 Outcome notita_adauga(Host& host, const Args& args) {
@@ -186,10 +181,7 @@ Outcome concurs_salveaza(Host& host, const Args& args) {
 }
 
 Outcome concursuri_lista(Host& host, const Args&) {
-  return listRows(host,
-                  "SELECT concurs_id, punctaj, maxim, durata_s, detalii, moment FROM concursuri "
-                  "ORDER BY id DESC",
-                  rezultatConcursFromRow);
+  return listRows(host, std::string(kContestsSelect) + "ORDER BY id DESC", rezultatConcursFromRow);
 }
 
 Outcome exporta_progres(Host& host, const Args&) {

@@ -51,9 +51,9 @@ double numberMember(const Json& object, const char* name) {
 // ---- row columns ----
 
 [[noreturn]] void wrongColumn(const db::Statement& row, int column, std::string_view expected) {
-  throw db::DbError("column " + row.columnName(column) + " (index " + std::to_string(column) +
-                    ") holds " + std::string(db::storageClassName(row.columnType(column))) +
-                    " where " + std::string(expected) + " is expected");
+  throw db::DbError("coloana " + row.columnName(column) + " ține o valoare " +
+                    std::string(db::storageClassName(row.columnType(column))) + " unde trebuie " +
+                    std::string(expected));
 }
 
 std::string textColumn(const db::Statement& row, int column) {

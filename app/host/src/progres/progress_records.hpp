@@ -47,6 +47,15 @@ RezultatConcurs decodeRezultatConcurs(const Json& object);
 // The storage form of `notiuni`: compact JSON, non-ASCII left as UTF-8.
 std::string notiuniText(const std::vector<std::string>& notiuni);
 
+// The columns the attempt readers take, in incercareFromRow's order (followed by a condition).
+inline constexpr const char* kAttemptsSelect =
+    "SELECT set_id, exercitiu_id, notiuni, nivel, parametri, raspuns, corect, timp_ms, indicii, "
+    "a_vazut_rezolvarea, greseala, moment FROM incercari ";
+inline constexpr const char* kContestsSelect =
+    "SELECT concurs_id, punctaj, maxim, durata_s, detalii, moment FROM concursuri ";
+inline constexpr const char* kNotesSelect = "SELECT id, text, moment FROM notite_profesor ";
+inline constexpr const char* kAchievementsSelect = "SELECT id, deblocata FROM realizari ";
+
 // Row readers, columns in the order of the command's SELECT. A column holding a value of
 // another storage class throws db::DbError, failing the whole command.
 Json incercareFromRow(const db::Statement& row);

@@ -1,5 +1,6 @@
 // One wrapper per host command, named exactly like the command. With the host each sends its
 // command; in preview mode each does the browser-side equivalent (see preview.ts).
+import identity from '../../../kovra-identity.json';
 import { invokeHost, PreviewMode } from './bridge';
 import { normaliseRomanian } from './normalise';
 import {
@@ -28,8 +29,10 @@ const ONLY_IN_APP_TEACHER = 'Profesorul merge doar în aplicație, nu în previz
 const ONLY_IN_APP_KEYS = 'Cheile se pot schimba doar în aplicație.';
 const NOT_AN_EXPORT = 'Fișierul nu e un export al acestei aplicații.';
 
-const KEY_PAGE_GEMINI = 'https://aistudio.google.com/apikey';
-const KEY_PAGE_GROQ = 'https://console.groq.com/keys';
+// The providers' key pages, kept with the application's identity in one file that the host's
+// build reads too.
+const KEY_PAGE_GEMINI = identity.keyPages.gemini;
+const KEY_PAGE_GROQ = identity.keyPages.groq;
 
 // Local-storage keys of the preview's progress.
 const ATTEMPTS = 'incercari';
