@@ -1,3 +1,5 @@
+// @vitest-environment node
+// The whole answer flow runs without a document: judging, the state, the log and the attempt.
 import { describe, expect, it } from 'vitest';
 import { answerExercise, similarShowing, startShowing, type Showing, type ShowingContext } from './answer-flow';
 import type { KindAnswer } from './exercise-kinds';
