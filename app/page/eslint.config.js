@@ -1,17 +1,8 @@
 // Lint rules for the page: TypeScript and Solid, and the direction of imports between layers:
 // ui → loaders → engine, loaders → access; records are shared by all; nothing imports back.
 import js from '@eslint/js';
-import { readFileSync } from 'node:fs';
 import solid from 'eslint-plugin-solid/configs/typescript';
 import tseslint from 'typescript-eslint';
-
-// TEMPORARY: the files listed in .prettierignore's temporary block are under concurrent edit;
-// they are left out of linting too until that block is deleted.
-const underEdit = readFileSync(new URL('.prettierignore', import.meta.url), 'utf8')
-  .split('# TEMPORARY')[1]
-  ?.split('\n')
-  .filter((line) => line.trim() !== '' && !line.startsWith('#'))
-  .slice(1);
 
 /** An import-direction rule: files matching `files` may not import the `forbidden` folders. */
 const layer = (files, forbidden, message) => ({
@@ -32,7 +23,7 @@ const layer = (files, forbidden, message) => ({
 });
 
 export default tseslint.config(
-  { ignores: ['node_modules/**', 'dist/**', ...(underEdit ?? [])] },
+  { ignores: ['node_modules/**', 'dist/**'] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
   {
