@@ -1,7 +1,7 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { createSignal } from 'solid-js';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { GLOBAL_ERROR_ID, installGlobalErrorBox } from '../shell/global-error-box';
+import { GLOBAL_ERROR_ID, RESTARTED_TEXT, installGlobalErrorBox } from '../shell/global-error-box';
 import { REGION_ERROR_TEXT, RegionErrorBox } from './RegionErrorBox';
 
 afterEach(cleanup);
@@ -62,5 +62,19 @@ describe('global error box', () => {
       uninstall();
       document.getElementById(GLOBAL_ERROR_ID)?.remove();
     }
+  });
+
+  it('tells once that the page was restarted after a crash, and drops the mark from the address', () => {
+    window.history.replaceState(null, '', '/index.html?tema=luminoasa&repornit=1');
+    const uninstall = installGlobalErrorBox(window);
+    try {
+      expect(document.getElementById(GLOBAL_ERROR_ID)?.textContent).toBe(RESTARTED_TEXT);
+      expect(window.location.search).toBe('?tema=luminoasa');
+    } finally {
+      uninstall();
+      document.getElementById(GLOBAL_ERROR_ID)?.remove();
+    }
+    installGlobalErrorBox(window)();
+    expect(document.getElementById(GLOBAL_ERROR_ID)).toBeNull();
   });
 });

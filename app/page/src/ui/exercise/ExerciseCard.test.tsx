@@ -58,6 +58,8 @@ describe('multiple choice', () => {
     expect(screen.getByText('greșit')).toBeTruthy();
     expect(screen.getByText('Are și direcție.')).toBeTruthy();
     expect(screen.getByText('Indiciul 1.')).toBeTruthy();
+    // The chosen option carries its own verdict, not the selection colour alone.
+    expect(button(/scalară/).classList.contains('gresita')).toBe(true);
 
     fireEvent.click(button(/nici una/));
     fireEvent.click(button(/Verifică/));
@@ -70,6 +72,7 @@ describe('multiple choice', () => {
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(screen.getByText('Rezolvare')).toBeTruthy();
+    expect(screen.getByText('Ai folosit toate cele trei încercări. Uite rezolvarea.')).toBeTruthy();
     expect((button(/vectorială/) as HTMLButtonElement).disabled).toBe(true);
     expect(screen.queryByRole('button', { name: /Verifică/ })).toBeNull();
     expect(stored().map((a) => [a.indicii, a.corect, a.greseala])).toEqual([
@@ -86,6 +89,9 @@ describe('multiple choice', () => {
     await flush();
     expect(onResult).toHaveBeenCalledWith('dupa-rezolvare');
     expect(stored().at(-1)).toMatchObject({ corect: true, a_vazut_rezolvarea: true, raspuns: 'b' });
+    expect(screen.queryByText(/Ai folosit toate/)).toBeNull();
+    expect(screen.getByText('Corect, dar nu intră la punctaj: ai văzut rezolvarea.')).toBeTruthy();
+    expect(button(/vectorială/).classList.contains('corecta')).toBe(true);
   }, 20_000);
 
   it('a right first answer passes and offers the solution to read', async () => {
@@ -95,6 +101,7 @@ describe('multiple choice', () => {
     await flush();
     expect(onResult).toHaveBeenCalledWith('trecut');
     expect(stored()).toMatchObject([{ set_id: 'cap/set', exercitiu_id: 'g1', indicii: 0, a_vazut_rezolvarea: false }]);
+    expect(screen.queryByText(/nu intră la punctaj/)).toBeNull();
     fireEvent.click(button('Vezi rezolvarea'));
     expect(screen.getByText('Rezolvare')).toBeTruthy();
   });
@@ -196,6 +203,24 @@ describe('numeric with givens', () => {
     expect(screen.getByText(/corect: 18 km\/h = 5 m\/s/)).toBeTruthy();
     expect(onResult).toHaveBeenCalledWith('trecut');
     expect(stored()).toMatchObject([{ raspuns: '18 km/h', corect: true, parametri: '{"d":100,"t":20}' }]);
+  });
+
+  it('asks no unit for a given that is a pure number', () => {
+    renderCard({
+      ...numeric,
+      date: [
+        { simbol: 'd', valoare: 'd', unitate: 'm' },
+        { simbol: 'n', valoare: 't', unitate: '' },
+      ],
+    } as Exercise);
+    expect(screen.getByLabelText('Unitatea lui d')).toBeTruthy();
+    expect(screen.getByLabelText('Valoarea lui n')).toBeTruthy();
+    expect(screen.queryByLabelText('Unitatea lui n')).toBeNull();
+    type('Valoarea lui d', '100');
+    type('Unitatea lui d', 'm');
+    type('Valoarea lui n', '20');
+    fireEvent.click(button('Verifică datele'));
+    expect(screen.queryByRole('button', { name: 'Verifică datele' })).toBeNull();
   });
 
   it('in a level test a wrong answer ends the exercise with no help shown', async () => {

@@ -18,6 +18,23 @@ import { setExerciseContext } from '../teacher/teacher-context';
 import { widgetFor } from './kind-widgets';
 import type { ShownVerdict } from './VerdictMark';
 
+export const OUT_OF_TRIES_TEXT = 'Ai folosit toate cele trei încercări. Uite rezolvarea.';
+export const AFTER_SOLUTION_TEXT = 'Corect, dar nu intră la punctaj: ai văzut rezolvarea.';
+
+/** How a showing ended, in words, when that is more than its verdict says. */
+export type Outcome = 'fara-incercari' | 'dupa-rezolvare' | null;
+
+/** The outcome of one answer, from the phase before it and what it led to. */
+export function outcomeOf(
+  before: string,
+  step: { verdict: { stare: string }; rezultat: string | null },
+  after: string,
+): Outcome {
+  if (before !== 'rezolvare' && after === 'rezolvare') return 'fara-incercari';
+  if (step.verdict.stare === 'corect' && step.rezultat === 'dupa-rezolvare') return 'dupa-rezolvare';
+  return null;
+}
+
 export interface ExerciseCardProps {
   exercitiu: Exercise;
   nr: number;
@@ -53,6 +70,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
   const [variant, setVariant] = createSignal(0);
   const [solutionOpened, setSolutionOpened] = createSignal(false);
   const [saveError, setSaveError] = createSignal<string | null>(null);
+  const [outcome, setOutcome] = createSignal<Outcome>(null);
   const state = () => showing().stare;
 
   const params = createMemo((): { values: Params } | { error: string } => {
@@ -89,7 +107,9 @@ export function ExerciseCard(props: ExerciseCardProps) {
 
   const submit = (answer: KindAnswer) => {
     const context = { setId: props.setId, exercise: ex, parametri: values(), test: !help };
+    const before = state().faza;
     const step = answerExercise(showing(), context, answer, Date.now());
+    setOutcome(help ? outcomeOf(before, step, step.showing.stare.faza) : null);
     setVerdict(step.avansat ? null : step.verdict);
     setShowing(step.showing);
     if (step.rezultat) props.onResult(step.rezultat);
@@ -101,6 +121,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
     setShowing(similarShowing(showing(), ex, Date.now()));
     setVerdict(null);
     setSolutionOpened(false);
+    setOutcome(null);
     setVariant(variant() + 1);
   };
 
@@ -147,6 +168,18 @@ export function ExerciseCard(props: ExerciseCardProps) {
               </div>
             )}
           </Show>
+          <Switch>
+            <Match when={outcome() === 'fara-incercari'}>
+              <p class="rezultat-final fara-incercari" role="status">
+                {OUT_OF_TRIES_TEXT}
+              </p>
+            </Match>
+            <Match when={outcome() === 'dupa-rezolvare'}>
+              <p class="rezultat-final dupa-rezolvare" role="status">
+                {AFTER_SOLUTION_TEXT}
+              </p>
+            </Match>
+          </Switch>
           <Show when={saveError()}>{(text) => <p class="eroare">{text()}</p>}</Show>
           <Show when={help}>
             <For each={ex.indicii.slice(0, state().indicii)}>

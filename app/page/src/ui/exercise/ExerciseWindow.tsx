@@ -197,7 +197,13 @@ export function ExerciseWindow(props: { zoom: number }) {
           </div>
           <Show when={session()}>
             {(s) => (
-              <SetProgressBar exercitii={s().exercitii} rezultate={s().rezultate} curent={current()} onChoose={goTo} />
+              <SetProgressBar
+                exercitii={s().exercitii}
+                rezultate={s().rezultate}
+                test={s().test}
+                curent={current()}
+                onChoose={goTo}
+              />
             )}
           </Show>
         </header>

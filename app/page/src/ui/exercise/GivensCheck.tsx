@@ -69,15 +69,18 @@ export function GivensCheck(props: GivensCheckProps) {
                       onInput={(e) => setValues(edit(values(), index(), e.currentTarget.value))}
                       onKeyDown={onKey}
                     />
-                    <input
-                      type="text"
-                      class="camp unitate"
-                      placeholder="unitate"
-                      aria-label={`Unitatea lui ${given.simbol}`}
-                      disabled={props.gata}
-                      onInput={(e) => setUnits(edit(units(), index(), e.currentTarget.value))}
-                      onKeyDown={onKey}
-                    />
+                    {/* A pure number (a ratio, a count) has no unit to copy. */}
+                    <Show when={given.unitate.trim() !== ''}>
+                      <input
+                        type="text"
+                        class="camp unitate"
+                        placeholder="unitate"
+                        aria-label={`Unitatea lui ${given.simbol}`}
+                        disabled={props.gata}
+                        onInput={(e) => setUnits(edit(units(), index(), e.currentTarget.value))}
+                        onKeyDown={onKey}
+                      />
+                    </Show>
                     <Show when={verdict()}>
                       {(v) => (
                         <span class={v().stare === 'corect' ? 'verdict-corect' : 'verdict-gresit'}>

@@ -6,6 +6,8 @@ import { setProgress, type ExerciseResult } from '../../engine/session';
 export interface SetProgressBarProps {
   exercitii: readonly Pick<Exercise, 'id'>[];
   rezultate: ReadonlyMap<string, ExerciseResult>;
+  /** In a level test an exercise not passed was answered wrong: no solution is shown there. */
+  test?: boolean;
   curent?: number;
   onChoose?: (index: number) => void;
 }
@@ -19,7 +21,8 @@ export function SetProgressBar(props: SetProgressBarProps) {
           const classes = () => ({
             segment: true,
             trecut: props.rezultate.get(exercise.id) === 'trecut',
-            'dupa-rezolvare': props.rezultate.get(exercise.id) === 'dupa-rezolvare',
+            'dupa-rezolvare': !props.test && props.rezultate.get(exercise.id) === 'dupa-rezolvare',
+            gresit: !!props.test && props.rezultate.get(exercise.id) === 'dupa-rezolvare',
             curent: index() === (props.curent ?? -1),
           });
           return props.onChoose ? (

@@ -2,6 +2,7 @@
 import { Match, Switch } from 'solid-js';
 import type { Verdict } from '../../engine/checking';
 import { Icon } from '../common/Icon';
+import { typesetPowers } from '../common/unit-text';
 
 /** Either a judged verdict or a prompt such as "Alege un răspuns." shown the same neutral way. */
 export type ShownVerdict = Verdict | null | undefined;
@@ -15,7 +16,7 @@ export function VerdictMark(props: { verdict: ShownVerdict }) {
             <span class="verdict-corect">
               <Icon name="bifa" /> corect
               {(v() as { echivalenta?: string }).echivalenta
-                ? `: ${(v() as { echivalenta?: string }).echivalenta}`
+                ? `: ${typesetPowers((v() as { echivalenta?: string }).echivalenta!)}`
                 : ''}
             </span>
           )}

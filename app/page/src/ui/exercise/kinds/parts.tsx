@@ -23,7 +23,11 @@ export function OptionList(props: {
             <button
               type="button"
               class="varianta"
-              classList={{ aleasa: props.chosen === index }}
+              classList={{
+                aleasa: props.chosen === index,
+                corecta: props.chosen === index && props.verdict?.stare === 'corect',
+                gresita: props.chosen === index && props.verdict?.stare === 'gresit',
+              }}
               aria-pressed={props.chosen === index}
               disabled={props.disabled}
               onClick={() => props.onChoose(index)}

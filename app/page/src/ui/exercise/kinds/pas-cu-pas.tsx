@@ -3,6 +3,7 @@ import { For, Show, createSignal } from 'solid-js';
 import { numericAnswerText } from '../../../engine/kinds/numeric';
 import { Icon } from '../../common/Icon';
 import { RichText } from '../../common/RichText';
+import { typesetPowers } from '../../common/unit-text';
 import { NumericAnswerRow } from '../NumericAnswerRow';
 import type { KindWidgetProps } from './widget';
 
@@ -36,7 +37,7 @@ export function PasCuPasWidget(props: KindWidgetProps<'pas-cu-pas'>) {
                 <span class="verdict-corect">
                   <Icon name="bifa" />
                 </span>{' '}
-                {finished()[index()]}
+                {typesetPowers(finished()[index()] ?? '')}
               </p>
             </Show>
           </li>
