@@ -14,11 +14,16 @@ export const PreviewMode: boolean = typeof window === 'undefined' || window.kovr
  * rejects with the host's failure text itself (a string, not an Error).
  */
 export function invokeHost(name: string, args: Record<string, unknown> = {}): Promise<unknown> {
-  const host = typeof window === 'undefined' ? undefined : window.kovraHost;
-  if (!host) return Promise.reject(`Comanda „${name}” merge doar în aplicație.`);
   // The host answers with the result's JSON text: one string crosses the bridge, and parsing
   // it here costs far less than the host building the value piece by piece on its window thread.
-  return host.invoke(name, args).then((text) => JSON.parse(text) as unknown);
+  return invokeHostText(name, args).then((text) => JSON.parse(text) as unknown);
+}
+
+/** The command's result as the host's JSON text, for a reader that parses it elsewhere (a worker). */
+export function invokeHostText(name: string, args: Record<string, unknown> = {}): Promise<string> {
+  const host = typeof window === 'undefined' ? undefined : window.kovraHost;
+  if (!host) return Promise.reject(`Comanda „${name}” merge doar în aplicație.`);
+  return host.invoke(name, args);
 }
 
 /** The text to show for a rejected call: host failures are plain texts, preview failures Errors. */

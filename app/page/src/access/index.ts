@@ -1,5 +1,5 @@
 // The page's only way to the host: every other module imports from here.
-export { invokeHost, failureText, PreviewMode } from './bridge';
+export { invokeHost, invokeHostText, failureText, PreviewMode } from './bridge';
 export { previewFetch } from './preview';
 export { normaliseRomanian } from './normalise';
 export * from './commands';

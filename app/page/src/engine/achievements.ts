@@ -29,7 +29,12 @@ export function bestCleanRun(attempts: readonly Incercare[]): number {
 
 /** Longest run of consecutive calendar days with a review attempt. */
 export function reviewStreak(attempts: readonly Incercare[]): number {
-  const days = [...new Set(attempts.filter(isReviewAttempt).map((a) => localDay(momentTime(a.moment))))].sort();
+  return dayStreak(new Set(attempts.filter(isReviewAttempt).map((a) => localDay(momentTime(a.moment)))));
+}
+
+/** Longest run of consecutive calendar days among distinct local days. */
+export function dayStreak(distinctDays: Iterable<string>): number {
+  const days = [...distinctDays].sort();
   let best = 0;
   let run = 0;
   let previousNoon = Number.NaN;
@@ -49,14 +54,23 @@ export function evaluateAchievements(
   chapters: readonly ChapterNotions[],
   readiness: number,
 ): Achievement[] {
+  return achievementsFrom(states, bestCleanRun(attempts), reviewStreak(attempts), chapters, readiness);
+}
+
+/** The achievements from the two figures that need the whole history, worked out beforehand. */
+export function achievementsFrom(
+  states: ReadonlyMap<string, NotionState>,
+  run: number,
+  streak: number,
+  chapters: readonly ChapterNotions[],
+  readiness: number,
+): Achievement[] {
   let known = 0;
   let mastered = 0;
   for (const state of states.values()) {
     if (isKnown(state.treapta)) known += 1;
     if (state.treapta === 'stapanita') mastered += 1;
   }
-  const run = bestCleanRun(attempts);
-  const streak = reviewStreak(attempts);
 
   let best: { known: number; total: number; share: number } | null = null;
   for (const chapter of chapters) {

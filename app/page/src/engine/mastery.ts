@@ -65,7 +65,7 @@ export function isReviewAttempt(attempt: Incercare): boolean {
   return attempt.set_id.startsWith(REVIEW_SET_PREFIX);
 }
 
-interface Tracker {
+export interface Tracker {
   state: NotionState;
   /** Clean-success flags of the last counted learning attempts. */
   window: boolean[];
@@ -148,53 +148,90 @@ function byMoment(attempts: readonly Incercare[]): Incercare[] {
   });
 }
 
-/** One pass over the attempts in time order; notions met only in attempts are added after the given ones. */
-export function computeMastery(attempts: readonly Incercare[], notionIds: readonly string[]): Map<string, NotionState> {
+/**
+ * The mastery pass in progress: attempts are fed in time order, one at a time, so a computed
+ * history can be brought up to date with each new answer instead of being redone.
+ */
+export interface MasteryProgress {
+  trackers: Map<string, Tracker>;
+  /** Stamp of the latest attempt fed in; a later one with an earlier stamp needs a new pass. */
+  lastMoment: string;
+}
+
+export function startMastery(notionIds: readonly string[]): MasteryProgress {
   const trackers = new Map<string, Tracker>();
   for (const id of notionIds) if (!trackers.has(id)) trackers.set(id, newTracker(id));
+  return { trackers, lastMoment: '' };
+}
 
-  for (const attempt of byMoment(attempts)) {
-    const time = momentTime(attempt.moment);
-    const clean = isCleanSuccess(attempt);
-    const review = isReviewAttempt(attempt);
-    const category = mistakeCategory(attempt.greseala);
-    let day: string | null = null;
-    // A notion listed twice on one exercise is still trained once by one answer.
-    for (const id of new Set(attempt.notiuni)) {
-      let tracker = trackers.get(id);
-      if (!tracker) {
-        tracker = newTracker(id);
-        trackers.set(id, tracker);
-      }
-      const { state } = tracker;
-      state.total += 1;
-      if (clean) {
-        state.reusite += 1;
-        state.timpi.push({ moment: attempt.moment, ms: attempt.timp_ms });
-      }
-      if (category) state.greseli[category] += 1;
-
-      if (isKnown(state.treapta)) {
-        // Ordinary practice neither promotes nor demotes a known notion; an early review is only counted.
-        if (review && tracker.dueDay !== null && (day ??= localDay(time)) >= tracker.dueDay) {
-          reviewStep(tracker, clean, time);
-        }
-        continue;
-      }
-      learningStep(tracker, clean, time);
+/** Feeds one attempt; false (and nothing changed) when it is older than one already fed in. */
+export function addToMastery(progress: MasteryProgress, attempt: Incercare): boolean {
+  const moment = attempt.moment ?? '';
+  if (moment < progress.lastMoment) return false;
+  progress.lastMoment = moment;
+  const { trackers } = progress;
+  const time = momentTime(attempt.moment);
+  const clean = isCleanSuccess(attempt);
+  const review = isReviewAttempt(attempt);
+  const category = mistakeCategory(attempt.greseala);
+  let day: string | null = null;
+  // A notion listed twice on one exercise is still trained once by one answer.
+  for (const id of new Set(attempt.notiuni)) {
+    let tracker = trackers.get(id);
+    if (!tracker) {
+      tracker = newTracker(id);
+      trackers.set(id, tracker);
     }
-  }
+    const { state } = tracker;
+    state.total += 1;
+    if (clean) {
+      state.reusite += 1;
+      state.timpi.push({ moment: attempt.moment, ms: attempt.timp_ms });
+    }
+    if (category) state.greseli[category] += 1;
 
+    if (isKnown(state.treapta)) {
+      // Ordinary practice neither promotes nor demotes a known notion; an early review is only counted.
+      if (review && tracker.dueDay !== null && (day ??= localDay(time)) >= tracker.dueDay) {
+        reviewStep(tracker, clean, time);
+      }
+      continue;
+    }
+    learningStep(tracker, clean, time);
+  }
+  return true;
+}
+
+/** The states as they stand, detached from the pass (it may go on). */
+export function masteryStates(progress: MasteryProgress): Map<string, NotionState> {
   const states = new Map<string, NotionState>();
-  for (const [id, { state, window }] of trackers) {
+  for (const [id, { state, window }] of progress.trackers) {
     let procent = 0;
     if (window.length > 0) procent = window.filter(Boolean).length / window.length;
     else if (state.total > 0) procent = state.reusite / state.total;
     const timpMediu =
       state.timpi.length > 0 ? Math.round(state.timpi.reduce((sum, t) => sum + t.ms, 0) / state.timpi.length) : null;
-    states.set(id, { ...state, procent, timpMediu });
+    states.set(id, {
+      ...state,
+      timpi: [...state.timpi],
+      greseli: { ...state.greseli },
+      procent,
+      timpMediu,
+    });
   }
   return states;
+}
+
+/** Every attempt fed in time order into a new pass. */
+export function masteryOf(attempts: readonly Incercare[], notionIds: readonly string[]): MasteryProgress {
+  const progress = startMastery(notionIds);
+  for (const attempt of byMoment(attempts)) addToMastery(progress, attempt);
+  return progress;
+}
+
+/** One pass over the attempts in time order; notions met only in attempts are added after the given ones. */
+export function computeMastery(attempts: readonly Incercare[], notionIds: readonly string[]): Map<string, NotionState> {
+  return masteryStates(masteryOf(attempts, notionIds));
 }
 
 export function selectDailyReview(

@@ -1,24 +1,28 @@
-// Everything derived from the stored attempts, recomputed whenever a view needs it.
+// Everything derived from the stored attempts. The whole history is summarised once per run (in a
+// worker) and brought up to date with each saved attempt; it is summarised again after an import,
+// when the local day changes and when the chapter list changes.
 import {
+  importa_progres,
   lista_capitole,
   realizare_salveaza,
   realizari_citeste,
   setare_citeste,
-  toate_incercarile,
   type Capitol,
   type Incercare,
 } from '../access';
-import { evaluateAchievements, type Achievement } from '../engine/achievements';
+import { achievementsFrom, type Achievement } from '../engine/achievements';
 import { daySeed, localDay } from '../engine/calendar';
 import {
   DAILY_REVIEW_SIZE,
-  computeMastery,
+  masteryStates,
   olympiadReadiness,
   pickReviewExercises,
   selectDailyReview,
   type DailyReview,
   type NotionState,
 } from '../engine/mastery';
+import { addToHistory, reviewStreakOf, type HistorySummary } from '../engine/progress-snapshot-history';
+import { loadHistorySummary } from './progress-history';
 import { REVIEW_DONE_SETTING, loadCourseExercises } from './session-loaders';
 import type { CourseExercise } from '../engine/session';
 
@@ -29,7 +33,8 @@ export interface SnapshotAchievement extends Achievement {
 
 export interface ProgressSnapshot {
   capitole: Capitol[];
-  incercari: Incercare[];
+  /** How many attempts are stored (the list itself stays with the summary's maker). */
+  numarIncercari: number;
   stari: Map<string, NotionState>;
   recapitulare: DailyReview;
   exercitiiRecapitulare: CourseExercise[];
@@ -37,18 +42,88 @@ export interface ProgressSnapshot {
   realizari: SnapshotAchievement[];
 }
 
-/** Any failing host call or broken exercise set fails the whole load. */
+const notionIdsOf = (capitole: readonly Capitol[]) => capitole.flatMap((c) => c.notiuni.map((n) => n.id));
+
+/** Always from scratch: the chapters, the whole history and the last review day, fetched together. */
 export async function loadProgressSnapshot(now: number = Date.now()): Promise<ProgressSnapshot> {
-  const [capitole, incercari, lastReview] = await Promise.all([
-    lista_capitole(),
-    toate_incercarile(),
-    setare_citeste(REVIEW_DONE_SETTING),
-  ]);
+  const chapters = lista_capitole();
+  const summary = loadHistorySummary(chapters.then(notionIdsOf));
+  const [capitole, rezumat, lastReview] = await Promise.all([chapters, summary, setare_citeste(REVIEW_DONE_SETTING)]);
+  return finishSnapshot(capitole, rezumat, lastReview, now);
+}
+
+interface CachedHistory {
+  /** The chapter list it was made for, as JSON text. */
+  capitole: string;
+  zi: string;
+  rezumat: Promise<HistorySummary>;
+}
+
+let cached: CachedHistory | null = null;
+
+/** The snapshot from the summary kept for this run, made first when there is none or it is out of date. */
+export async function currentProgressSnapshot(now: number = Date.now()): Promise<ProgressSnapshot> {
+  const [capitole, lastReview] = await Promise.all([lista_capitole(), setare_citeste(REVIEW_DONE_SETTING)]);
+  const key = JSON.stringify(capitole);
+  const day = localDay(now);
+  if (cached === null || cached.capitole !== key || cached.zi !== day) {
+    // The attempts are read here, synchronously with taking the entry: a save sent before this
+    // point is in what is read, one sent after it is added by `attemptSaveTracker`.
+    const entry: CachedHistory = {
+      capitole: key,
+      zi: day,
+      rezumat: loadHistorySummary(Promise.resolve(notionIdsOf(capitole))),
+    };
+    cached = entry;
+    entry.rezumat.catch(() => {
+      if (cached === entry) cached = null;
+    });
+  }
+  return finishSnapshot(capitole, await cached.rezumat, lastReview, now);
+}
+
+/** Forgets the kept summary, so the next snapshot reads the whole history again. */
+export function forgetProgressSummary(): void {
+  cached = null;
+}
+
+/**
+ * Taken just before an attempt is sent to the store; called with the stored attempt once the
+ * store acknowledged it. The kept summary takes it in only when its history was read before the
+ * save was sent (a later read already holds it).
+ */
+export function attemptSaveTracker(): (stored: Incercare) => void {
+  const entry = cached;
+  return (stored) => {
+    if (entry === null || cached !== entry) return;
+    entry.rezumat = entry.rezumat.then((summary) => {
+      // An attempt stamped before one already taken in needs the history read again.
+      if (!addToHistory(summary, stored) && cached === entry) cached = null;
+      return summary;
+    });
+  };
+}
+
+/** Imports a progress file; whatever the outcome, the next snapshot reads the history again. */
+export async function importProgress(json: string): Promise<void> {
+  try {
+    await importa_progres(json);
+  } finally {
+    forgetProgressSummary();
+  }
+}
+
+async function finishSnapshot(
+  capitole: Capitol[],
+  summary: HistorySummary,
+  lastReview: string | null,
+  now: number,
+): Promise<ProgressSnapshot> {
   const notions = capitole.flatMap((c) => c.notiuni);
-  const stari = computeMastery(
-    incercari,
-    notions.map((n) => n.id),
-  );
+  const stari = masteryStates(summary.mastery);
+  const numarIncercari = summary.numar;
+  const run = summary.celMaiBunSir;
+  const streak = reviewStreakOf(summary);
 
   let recapitulare = selectDailyReview(stari, now, lastReview);
   let exercitiiRecapitulare: CourseExercise[] = [];
@@ -65,9 +140,10 @@ export async function loadProgressSnapshot(now: number = Date.now()): Promise<Pr
   }
 
   const pregatire = olympiadReadiness(stari, notions);
-  const achievements = evaluateAchievements(
+  const achievements = achievementsFrom(
     stari,
-    incercari,
+    run,
+    streak,
     capitole.map((c) => ({ id: c.id, notiuni: c.notiuni.map((n) => n.id) })),
     pregatire,
   );
@@ -84,5 +160,5 @@ export async function loadProgressSnapshot(now: number = Date.now()): Promise<Pr
     realizari.push({ ...achievement, deblocata });
   }
 
-  return { capitole, incercari, stari, recapitulare, exercitiiRecapitulare, pregatire, realizari };
+  return { capitole, numarIncercari, stari, recapitulare, exercitiiRecapitulare, pregatire, realizari };
 }

@@ -2,6 +2,8 @@ import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import { LessonPage } from './LessonPage';
+import { toate_incercarile } from '../../access';
+import { forgetProgressSummary } from '../../loaders/progress-snapshot';
 import { teacherContext } from '../teacher/teacher-context';
 import { CHAPTERS, passedAttempt, setText, storeAttempts } from '../test-fixtures';
 
@@ -15,6 +17,7 @@ vi.mock('../../access', async (importOriginal) => {
   return {
     ...actual,
     lista_capitole: vi.fn(async () => CHAPTERS),
+    toate_incercarile: vi.fn(actual.toate_incercarile),
     lista_seturi: vi.fn(async (capitol: string) => (capitol === 'c1' ? ['set', 'alt'] : [])),
     citeste_exercitii: vi.fn(async () => setText(3)),
     citeste_lectie: vi.fn(async (capitol: string, fisier: string) => {
@@ -31,6 +34,8 @@ const weakNotion = [wrong, wrong];
 
 beforeEach(() => {
   localStorage.clear();
+  // The attempts are stored behind the page's back: the summary kept for the run would not see them.
+  forgetProgressSummary();
   lessons.clear();
   lessons.set('c1/nou.md', '# Lecție nouă\n\nText.\n\n::: exercitii id=set\n:::');
   lessons.set('c1/fara.md', '# Fără exerciții\n\nDoar text.');
@@ -55,14 +60,30 @@ describe('lesson page', () => {
     expect(teacherContext().lectie).toBeNull();
   });
 
-  it('puts the mandatory review before a new lesson', async () => {
+  it('puts the mandatory review before a new lesson, never painting the lesson first', async () => {
     storeAttempts(weakNotion);
+    const painted: string[] = [];
+    const observer = new MutationObserver((records) =>
+      records.forEach((r) => r.addedNodes.forEach((n) => painted.push(n.textContent ?? ''))),
+    );
+    observer.observe(document.body, { childList: true, subtree: true });
     page('nou.md');
     expect(await screen.findByText('Întâi recapitularea de azi')).toBeTruthy();
-    expect(screen.queryByText('Text.')).toBeNull();
+    observer.disconnect();
+    expect(painted.filter((text) => text.includes('Text.'))).toEqual([]);
     expect(screen.getByText(/exerciții, cam 10 minute\. Așa nu uiți ce știi deja\./)).toBeTruthy();
     fireEvent.click(screen.getByRole('button', { name: 'Începe recapitularea' }));
     expect(exerciseMode().deschis?.tip).toBe('recapitulare');
+  });
+
+  it('asks only its own sets whether a practised lesson is new', async () => {
+    storeAttempts([...weakNotion, passedAttempt('c1/set', 'e1')]);
+    vi.mocked(toate_incercarile).mockClear();
+    page('nou.md');
+    expect(await screen.findByText('Text.')).toBeTruthy();
+    expect(screen.queryByText('Întâi recapitularea de azi')).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Sari peste' })).toBeNull();
+    expect(toate_incercarile).not.toHaveBeenCalled();
   });
 
   it('never gates a lesson without exercise sets', async () => {

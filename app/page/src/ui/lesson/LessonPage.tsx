@@ -1,9 +1,9 @@
 // One lesson: its header, the level-test invitation, the review gate or its blocks.
 import { For, Match, Show, Switch, createEffect, createResource, onCleanup } from 'solid-js';
-import { citeste_lectie, failureText } from '../../access';
+import { citeste_lectie, failureText, incercari_set, type Incercare } from '../../access';
 import { exerciseMode, openReview } from '../../engine/exercise-mode';
 import { parseLesson, type Lesson, type LessonBlock } from '../../engine/lesson';
-import { loadProgressSnapshot, type ProgressSnapshot } from '../../loaders/progress-snapshot';
+import { currentProgressSnapshot, type ProgressSnapshot } from '../../loaders/progress-snapshot';
 import { ErrorBox } from '../common/ErrorBox';
 import { LessonBlockView } from './LessonBlockView';
 import { LevelTestCard } from '../progress/LevelTestCard';
@@ -34,50 +34,76 @@ export function figureNumbers(blocks: readonly LessonBlock[]): (number | undefin
   return blocks.map((b) => (b.tip === 'figura' || b.tip === 'grafic' ? ++n : undefined));
 }
 
-/** New: it has named exercise sets and none of them has a single attempt. */
-export function isNewLesson(capitol: string, lesson: Lesson, snapshot: Pick<ProgressSnapshot, 'incercari'>): boolean {
-  const setIds = lesson.blocuri
-    .filter((b) => b.tip === 'exercitii' && b.atribute.id)
-    .map((b) => `${capitol}/${b.atribute.id}`);
+/** The ids of the lesson's named exercise sets, as the store keeps them. */
+export function lessonSetIds(capitol: string, lesson: Lesson): string[] {
+  return lesson.blocuri.filter((b) => b.tip === 'exercitii' && b.atribute.id).map((b) => `${capitol}/${b.atribute.id}`);
+}
+
+/** New: it has named exercise sets and none of the given attempts belongs to one of them. */
+export function isNewLesson(capitol: string, lesson: Lesson, attempts: { incercari: readonly Incercare[] }): boolean {
+  const setIds = lessonSetIds(capitol, lesson);
   if (setIds.length === 0) return false;
-  return !snapshot.incercari.some((a) => setIds.includes(a.set_id));
+  return !attempts.incercari.some((a) => setIds.includes(a.set_id));
+}
+
+interface LessonView {
+  lesson: Lesson;
+  /** The snapshot whose mandatory review stands before this new lesson, or null. */
+  gate: ProgressSnapshot | null;
+  /** The pupil has no attempts at all: offer the level test. */
+  levelTest: boolean;
+}
+
+/**
+ * Decides what the page shows before anything of the lesson is painted. Whether the lesson is new
+ * is asked of its own sets; the whole-history snapshot is needed only when none was practised
+ * (the gate, the level-test offer), and a failed snapshot counts as none.
+ */
+async function decideView(capitol: string, lesson: Lesson): Promise<LessonView> {
+  const setIds = lessonSetIds(capitol, lesson);
+  const attempts = (await Promise.all(setIds.map((id) => incercari_set(id)))).flat();
+  if (attempts.length > 0) return { lesson, gate: null, levelTest: false };
+  const snapshot = await currentProgressSnapshot().catch(() => null);
+  const gate = snapshot?.recapitulare.obligatorie && isNewLesson(capitol, lesson, { incercari: [] }) ? snapshot : null;
+  return { lesson, gate, levelTest: snapshot?.numarIncercari === 0 };
 }
 
 export function LessonPage(props: LessonPageProps) {
-  const [lesson] = createResource(
-    () => ({ capitol: props.capitol, fisier: props.fisier }),
-    async ({ capitol, fisier }) => parseLesson(await citeste_lectie(capitol, fisier)),
+  // The text is read once per page; what stands before it is decided again after each exercise window.
+  let text: Promise<Lesson> | undefined;
+  const [view] = createResource(
+    () => ({ versiune: exerciseMode().versiune, capitol: props.capitol, fisier: props.fisier }),
+    async ({ capitol, fisier }) => {
+      text ??= citeste_lectie(capitol, fisier).then(parseLesson);
+      return decideView(capitol, await text);
+    },
   );
-  // A failed load counts as no snapshot.
-  const [snapshot] = createResource(
-    () => exerciseMode().versiune + 1,
-    () => loadProgressSnapshot().catch(() => null),
-  );
+  // While it is decided again, the page keeps what it shows.
+  const shown = () => (view.state === 'ready' || view.state === 'refreshing' ? view.latest : undefined);
 
   createEffect(() => {
-    const l = lesson.state === 'ready' ? lesson() : undefined;
+    const l = shown()?.lesson;
     if (l) setLessonContext({ titlu: l.titlu, text: lessonProse(l) });
   });
   onCleanup(() => setLessonContext(null));
 
   const label = () => `${props.numarCapitol}.${props.numarLectie}`;
-  const loadedSnapshot = () => (snapshot.state === 'ready' || snapshot.state === 'refreshing' ? snapshot.latest : null);
-  const gate = () => {
-    const l = lesson.state === 'ready' ? lesson() : undefined;
-    const s = loadedSnapshot();
-    if (!l || !s || !s.recapitulare.obligatorie) return null;
-    return isNewLesson(props.capitol, l, s) ? s : null;
-  };
 
   return (
-    <Switch>
-      <Match when={lesson.error}>
+    <Switch
+      fallback={
+        <p class="estompat se-incarca" role="status">
+          Se încarcă lecția…
+        </p>
+      }
+    >
+      <Match when={view.state === 'errored' && !shown()}>
         <div class="pagina-lectie">
-          <ErrorBox text={`${props.capitol}/${props.fisier}\n${failureText(lesson.error)}`} />
+          <ErrorBox text={`${props.capitol}/${props.fisier}\n${failureText(view.error)}`} />
         </div>
       </Match>
-      <Match when={lesson.state === 'ready' && lesson()}>
-        {(l) => (
+      <Match when={shown()}>
+        {(v) => (
           <article class="pagina-lectie">
             <header class="antet-lectie" role="group" aria-label={`Lecția ${label()}`}>
               <div class="numar-lectie" aria-hidden="true">
@@ -87,22 +113,22 @@ export function LessonPage(props: LessonPageProps) {
                 <p class="capitol-linie">
                   Capitolul {props.numarCapitol}. {props.titluCapitol}
                 </p>
-                <h1>{l().titlu}</h1>
+                <h1>{v().lesson.titlu}</h1>
               </div>
             </header>
-            <Show when={loadedSnapshot()?.incercari.length === 0}>
+            <Show when={v().levelTest}>
               <LevelTestCard compact />
             </Show>
             <Show
-              when={gate()}
+              when={v().gate}
               fallback={
                 <div class="coloana-lectie">
-                  <For each={l().blocuri}>
+                  <For each={v().lesson.blocuri}>
                     {(block, index) => (
                       <LessonBlockView
                         bloc={block}
                         capitol={props.capitol}
-                        numarFigura={figureNumbers(l().blocuri)[index()]}
+                        numarFigura={figureNumbers(v().lesson.blocuri)[index()]}
                       />
                     )}
                   </For>
