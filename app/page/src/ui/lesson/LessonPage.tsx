@@ -50,22 +50,25 @@ interface LessonView {
   lesson: Lesson;
   /** The snapshot whose mandatory review stands before this new lesson, or null. */
   gate: ProgressSnapshot | null;
-  /** The pupil has no attempts at all: offer the level test. */
-  levelTest: boolean;
+  /** The pupil has no attempts at all (offer the level test); null while that is still to be asked. */
+  levelTest: boolean | null;
 }
+
+const noAttemptsAtAll = (snapshot: ProgressSnapshot | null) => snapshot?.numarIncercari === 0;
 
 /**
  * Decides what the page shows before anything of the lesson is painted. Whether the lesson is new
- * is asked of its own sets; the whole-history snapshot is needed only when none was practised
- * (the gate, the level-test offer), and a failed snapshot counts as none.
+ * is asked of its own sets; the whole-history snapshot is awaited only for a new lesson, whose
+ * review gate depends on it. A failed snapshot counts as none.
  */
 async function decideView(capitol: string, lesson: Lesson): Promise<LessonView> {
   const setIds = lessonSetIds(capitol, lesson);
+  // Without sets there is no gate: the lesson is painted at once and the level-test offer follows.
+  if (setIds.length === 0) return { lesson, gate: null, levelTest: null };
   const attempts = (await Promise.all(setIds.map((id) => incercari_set(id)))).flat();
   if (attempts.length > 0) return { lesson, gate: null, levelTest: false };
   const snapshot = await currentProgressSnapshot().catch(() => null);
-  const gate = snapshot?.recapitulare.obligatorie && isNewLesson(capitol, lesson, { incercari: [] }) ? snapshot : null;
-  return { lesson, gate, levelTest: snapshot?.numarIncercari === 0 };
+  return { lesson, gate: snapshot?.recapitulare.obligatorie ? snapshot : null, levelTest: noAttemptsAtAll(snapshot) };
 }
 
 export function LessonPage(props: LessonPageProps) {
@@ -80,6 +83,11 @@ export function LessonPage(props: LessonPageProps) {
   );
   // While it is decided again, the page keeps what it shows.
   const shown = () => (view.state === 'ready' || view.state === 'refreshing' ? view.latest : undefined);
+  const [laterOffer] = createResource(
+    () => shown()?.levelTest === null && shown(),
+    () => currentProgressSnapshot().then(noAttemptsAtAll, () => false),
+  );
+  const levelTestOffer = () => shown()?.levelTest ?? laterOffer.latest ?? false;
 
   createEffect(() => {
     const l = shown()?.lesson;
@@ -116,7 +124,7 @@ export function LessonPage(props: LessonPageProps) {
                 <h1>{v().lesson.titlu}</h1>
               </div>
             </header>
-            <Show when={v().levelTest}>
+            <Show when={levelTestOffer()}>
               <LevelTestCard compact />
             </Show>
             <Show
