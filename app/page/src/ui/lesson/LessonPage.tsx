@@ -17,6 +17,9 @@ export interface LessonPageProps {
   numarLectie: number;
 }
 
+/** Performance mark set when a lesson page first shows its content. */
+export const LESSON_SHOWN_MARK = 'lectie-afisata';
+
 const NOT_PROSE: ReadonlySet<string> = new Set(['video', 'exercitii', 'joc', 'figura', 'grafic']);
 
 /** The lesson's prose for the teacher: the title, then every non-media block's text. */
@@ -88,6 +91,14 @@ export function LessonPage(props: LessonPageProps) {
     () => currentProgressSnapshot().then(noAttemptsAtAll, () => false),
   );
   const levelTestOffer = () => shown()?.levelTest ?? laterOffer.latest ?? false;
+
+  // The window figures time a lesson to the frame that first shows it.
+  let marked = false;
+  createEffect(() => {
+    if (marked || !shown() || typeof requestAnimationFrame !== 'function') return;
+    marked = true;
+    requestAnimationFrame(() => performance.mark(LESSON_SHOWN_MARK));
+  });
 
   createEffect(() => {
     const l = shown()?.lesson;
