@@ -69,6 +69,8 @@ export interface Tracker {
   state: NotionState;
   /** Clean-success flags of the last counted learning attempts. */
   window: boolean[];
+  /** How many of `window` are clean, kept with it so a step does not count them again. */
+  cleanInWindow: number;
   learningCount: number;
   /** localDay of `scadenta`, kept with it so the pass does not recompute it per attempt. */
   dueDay: string | null;
@@ -95,6 +97,7 @@ function newTracker(id: string): Tracker {
       greseli,
     },
     window: [],
+    cleanInWindow: 0,
     learningCount: 0,
     dueDay: null,
   };
@@ -120,6 +123,7 @@ function reviewStep(tracker: Tracker, clean: boolean, time: number): void {
     state.etapa = 0;
     setDue(tracker, null);
     tracker.window = [];
+    tracker.cleanInWindow = 0;
     tracker.learningCount = 0;
   }
 }
@@ -127,10 +131,11 @@ function reviewStep(tracker: Tracker, clean: boolean, time: number): void {
 function learningStep(tracker: Tracker, clean: boolean, time: number): void {
   const { state } = tracker;
   tracker.window.push(clean);
-  if (tracker.window.length > LEARNING_WINDOW) tracker.window.shift();
+  if (clean) tracker.cleanInWindow += 1;
+  if (tracker.window.length > LEARNING_WINDOW && tracker.window.shift()) tracker.cleanInWindow -= 1;
   tracker.learningCount += 1;
   state.treapta = 'in-lucru';
-  const cleanCount = tracker.window.filter(Boolean).length;
+  const cleanCount = tracker.cleanInWindow;
   // At least 80 % clean, in integers so that 4 of 5 is not lost to rounding.
   if (tracker.learningCount >= 4 && cleanCount * 5 >= tracker.window.length * 4) {
     state.treapta = 'stiuta';
@@ -176,7 +181,8 @@ export function addToMastery(progress: MasteryProgress, attempt: Incercare): boo
   const category = mistakeCategory(attempt.greseala);
   let day: string | null = null;
   // A notion listed twice on one exercise is still trained once by one answer.
-  for (const id of new Set(attempt.notiuni)) {
+  const notions = attempt.notiuni.length > 1 ? new Set(attempt.notiuni) : attempt.notiuni;
+  for (const id of notions) {
     let tracker = trackers.get(id);
     if (!tracker) {
       tracker = newTracker(id);
