@@ -54,7 +54,8 @@ export function ChartDrawing(props: { text: string; titlu?: string; axaX?: strin
           </text>
         )}
       </For>
-      <text class="nume-axa" x={layout().numeX.x} y={layout().numeX.y}>
+      {/* Ends at the drawing's right edge, so a long name such as "V (cm³)" is never cut off. */}
+      <text class="nume-axa" x={layout().latime - 4} y={layout().numeX.y} text-anchor="end">
         {layout().numeX.text}
       </text>
       <text class="nume-axa" x={layout().numeY.x} y={layout().numeY.y}>

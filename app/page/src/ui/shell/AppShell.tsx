@@ -14,6 +14,7 @@ import { screenFromAddress, type OtherScreen, type ScreenState } from './screen-
 import { THEME_SETTING, applyTheme, normaliseTheme } from './theme';
 import { ZOOM_SETTING, parseZoom, stepZoom, zoomKey, zoomPercentText } from './text-zoom';
 import { createMagnifier } from './use-magnifier';
+import { createMarginLayout } from './margin-layout';
 
 const ZOOM_INDICATOR_MS = 1200;
 const ZOOM_WRITE_DELAY_MS = 400;
@@ -26,6 +27,7 @@ export function AppShell() {
   const [startError, setStartError] = createSignal<string | null>(null);
   const [zoomIndicator, setZoomIndicator] = createSignal<string | null>(null);
   const magnifier = createMagnifier();
+  const marginLayout = createMarginLayout(zoom);
   let main: HTMLElement | undefined;
 
   onMount(async () => {
@@ -139,6 +141,7 @@ export function AppShell() {
           ref={(element) => {
             main = element;
             magnifier.attach(element);
+            marginLayout.attach(element);
           }}
         >
           <div
@@ -146,7 +149,11 @@ export function AppShell() {
             classList={{ animat: magnifier.animated() }}
             style={{ transform: transformOf(magnifier.state()) }}
           >
-            <div class="strat-continut" style={{ zoom: String(zoom()) }}>
+            <div
+              class="strat-continut"
+              classList={{ 'cu-margini': marginLayout.wide() }}
+              style={{ zoom: String(zoom()) }}
+            >
               <RegionErrorBox>
                 <Switch>
                   <Match when={startError()}>{(text) => <ErrorBox text={text()} />}</Match>
