@@ -130,6 +130,25 @@ TEST_F(KeysTest, WriteReplacesNamedLinesAndKeepsTheOthers) {
   EXPECT_EQ(lookupKey(dataDir.path(), kGroqKeyName), "q");
 }
 
+TEST_F(KeysTest, ADamagedLineNeverCostsTheOtherKey) {
+  // One byte that is not UTF-8 used to make the whole file unreadable, so saving one key
+  // rewrote the file from nothing and dropped the other.
+  writeEnv("GEMINI_API_KEY=g\nNOTA=caf\xe9\n");
+  ASSERT_EQ(failureOf(writeKey(dataDir.path(), kGroqKeyName, "q")), std::nullopt);
+  EXPECT_EQ(readEnv(), "GEMINI_API_KEY=g\nNOTA=caf\xe9\nGROQ_API_KEY=q\n");
+  EXPECT_EQ(lookupKey(dataDir.path(), kGeminiKeyName), "g");
+  EXPECT_EQ(lookupKey(dataDir.path(), kGroqKeyName), "q");
+}
+
+TEST_F(KeysTest, AKeysFileThatCannotBeReadIsNotReplaced) {
+  fs::create_directories(envFile());  // exists, but cannot be read as a file
+  const auto failure = failureOf(writeKey(dataDir.path(), kGroqKeyName, "q"));
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(*failure, "Nu am salvat cheia, ca să nu pierd cheile deja scrise. " +
+                          envFile().string() + ": este un folder, nu un fișier");
+  EXPECT_TRUE(fs::is_directory(envFile()));
+}
+
 TEST_F(KeysTest, WriteRefusesUnknownNamesAndInvalidValuesWithoutTouchingTheFile) {
   writeEnv("GROQ_API_KEY=keep\n");
   EXPECT_EQ(failureOf(writeKey(dataDir.path(), "OPENAI_API_KEY", "x")), "Cheie necunoscută.");

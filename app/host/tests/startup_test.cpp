@@ -28,7 +28,7 @@ TEST(Startup, StopsWhenTheDataDirectoryIsAFile) {
   test.fake->userData = tmp.path();
   const Status failure = runStartupHook(*test.host);
   ASSERT_FALSE(failure.isOk());
-  EXPECT_EQ(failure.error(), "nu pot crea folderul de date " + (tmp.path() / "ro.kovra").string() +
+  EXPECT_EQ(failure.error(), "Nu pot crea folderul " + (tmp.path() / "ro.kovra").string() +
                                  ": o parte a căii nu este un folder");
   EXPECT_EQ(test.host->dataDir.get(), nullptr);
   EXPECT_EQ(test.host->store, nullptr);

@@ -181,7 +181,9 @@ Outcome lista_capitole(Host& host, const Args&) {
     const fs::path folder = contentDir / name;
     const auto kind = entryKind(folder / "capitol.json");
     if (!kind) return kind.failure();
-    if (kind.value() == EntryKind::Other) folders.emplace_back(name, folder);
+    if (kind.value() == EntryKind::File || kind.value() == EntryKind::Other) {
+      folders.emplace_back(name, folder);  // a pipe or device is refused by the reader
+    }
   }
   // Byte order of UTF-8 names is code point order: ordinal and case-sensitive.
   std::sort(folders.begin(), folders.end());

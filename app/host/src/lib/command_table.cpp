@@ -35,11 +35,7 @@ bool fits(ArgType type, const Json& value) {
     case ArgType::Text:
       return value.is_string();
     case ArgType::Int64:
-      return value.is_number_integer() &&
-             (value.is_number_unsigned()
-                  ? value.get<std::uint64_t>() <=
-                        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                  : true);
+      return isInt64(value);
     case ArgType::OptionalUInt32:
       // A non-negative integer may be stored signed when it was not parsed from text.
       return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&

@@ -141,8 +141,7 @@ Outcome arhiva_deschide(Host& host, const Args& args) {
     return Outcome::fail("Fișier nepermis: „" + fisier + "” (doar .pdf)");
   }
   const fs::path file = resolveContentDir(host) / "arhiva" / fisier;
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
+  if (const auto kind = entryKind(file); !kind || kind.value() != EntryKind::File) {
     return Outcome::fail("Nu există fișierul " + displayPath(file));
   }
   if (auto opened = host.platform().openExternally(file.string()); !opened) {

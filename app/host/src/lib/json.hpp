@@ -1,6 +1,8 @@
 // The host's JSON types: nlohmann's reader and writer, with the insertion-ordered object for
 // everything the commands answer.
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -13,6 +15,16 @@ using Json = nlohmann::ordered_json;
 // The deepest nesting any JSON the host reads may have: deeper documents are refused rather
 // than risk exhausting the stack of the recursive writer or the memory of the readers.
 inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// Whether a value is an integer within the signed 64-bit range: 1.5, "1" and 2^63 are not.
+// (nlohmann keeps non-negative integers as unsigned, so the top half needs its own check.)
+template <class AnyJson>
+bool isInt64(const AnyJson& value) {
+  return value.is_number_integer() &&
+         (!value.is_number_unsigned() ||
+          value.template get<std::uint64_t>() <=
+              static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+}
 
 // The reader's own words for an error, without its class tag ("[json.exception.parse_error.101] ").
 inline std::string jsonReaderMessage(const std::exception& error) {

@@ -17,10 +17,15 @@ Result<std::string> readFileBytes(const std::filesystem::path& file);
 // Like readFileBytes, and the bytes must also be valid UTF-8 text.
 Result<std::string> readTextFile(const std::filesystem::path& file);
 
-// What is at a path: nothing, a folder, something else; or why the system could not tell
-// (a folder on the way that cannot be read, a loop of links).
-enum class EntryKind { Missing, Folder, Other };
+// What is at a path (links followed): nothing, a folder, a regular file, something else (a pipe,
+// a device); or why the system could not tell (a folder on the way that cannot be read, a loop
+// of links).
+enum class EntryKind { Missing, Folder, File, Other };
 Result<EntryKind> entryKind(const std::filesystem::path& path);
+
+// Creates a folder and its missing parents. Something else than a folder in its place is a
+// failure: "Nu pot crea folderul {path}: {reason}".
+Status createFolders(const std::filesystem::path& folder);
 
 // The names of a folder's entries (bytes as stored), in no particular order. Failing to read
 // the folder, or any of its entries, fails the listing.

@@ -66,15 +66,13 @@ void bindValue(db::Statement& insert, int index, const SortedJson& value) {
     case SortedJson::value_t::number_integer:
       insert.bind(index, value.get<std::int64_t>());
       break;
-    case SortedJson::value_t::number_unsigned: {
-      const auto number = value.get<std::uint64_t>();
-      if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        insert.bind(index, static_cast<std::int64_t>(number));
+    case SortedJson::value_t::number_unsigned:
+      if (isInt64(value)) {
+        insert.bind(index, value.get<std::int64_t>());
       } else {
-        insert.bind(index, static_cast<double>(number));
+        insert.bind(index, static_cast<double>(value.get<std::uint64_t>()));
       }
       break;
-    }
     case SortedJson::value_t::number_float:
       insert.bind(index, value.get<double>());
       break;

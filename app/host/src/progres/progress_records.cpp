@@ -34,11 +34,7 @@ bool boolMember(const Json& object, const char* name) {
 
 std::int64_t int64Member(const Json& object, const char* name) {
   const Json& value = member(object, name);
-  const bool fits = value.is_number_integer() &&
-                    (!value.is_number_unsigned() ||
-                     value.get<std::uint64_t>() <=
-                         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
-  if (!fits) wrongType(name, value, "i64");
+  if (!isInt64(value)) wrongType(name, value, "i64");
   return value.get<std::int64_t>();
 }
 

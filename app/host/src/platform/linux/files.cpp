@@ -72,10 +72,25 @@ Result<std::string> readTextFile(const std::filesystem::path& file) {
 Result<EntryKind> entryKind(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
-    return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+    if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+    return S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::Other;
   }
   if (errno == ENOENT || errno == ENOTDIR) return EntryKind::Missing;
   return failed(path, systemErrorText(errno));
+}
+
+Status createFolders(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  // create_directories reports success when the path exists as something else than a folder.
+  if (!ec && !std::filesystem::is_directory(folder, ec) && !ec) {
+    ec = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (ec) {
+    return Failure{"Nu pot crea folderul " + displayPath(folder) + ": " +
+                   systemErrorText(ec.value())};
+  }
+  return Done{};
 }
 
 Result<std::vector<std::string>> listFolder(const std::filesystem::path& folder) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/files.hpp"
 #include "platform/linux/descriptor.hpp"
 #include "platform/system_text.hpp"
 
@@ -80,18 +81,6 @@ class TemporaryFile {
   posix::Descriptor fd_;
 };
 
-Status createFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  // create_directories reports success when the path exists as something else than a folder.
-  if (!ec && !fs::is_directory(folder, ec) && !ec)
-    ec = std::make_error_code(std::errc::not_a_directory);
-  if (ec)
-    return Failure{"Nu pot crea folderul " + displayPath(folder) + ": " +
-                   systemErrorText(ec.value())};
-  return Done{};
-}
-
 // Gives the complete temporary file the first free name; never replaces an entry.
 Result<fs::path> publish(const TemporaryFile& temporary, const fs::path& folder,
                          std::string_view stem, std::string_view ext) {
@@ -114,7 +103,7 @@ Result<fs::path> publish(const TemporaryFile& temporary, const fs::path& folder,
 
 Result<fs::path> saveAsNewFile(const fs::path& folder, std::string_view stem, std::string_view ext,
                                const FileWriter& writer) {
-  if (auto created = createFolder(folder); !created) return created.failure();
+  if (auto created = createFolders(folder); !created) return created.failure();
   auto temporary = TemporaryFile::create(folder, candidateName(stem, ext, 1));
   if (!temporary) return temporary.failure();
   TemporaryFile& file = temporary.value();
