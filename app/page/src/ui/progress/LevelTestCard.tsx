@@ -1,5 +1,5 @@
 // The level test's invitation or its stored result.
-import { Match, Show, Switch, createResource, createSignal } from 'solid-js';
+import { For, Match, Show, Switch, createResource, createSignal } from 'solid-js';
 import { failureText, type Capitol } from '../../access';
 import { exerciseMode } from '../../engine/exercise-mode';
 import { loadLevelTestCard, skipLevelTest, startLevelTest } from '../../loaders/level-test';
@@ -7,10 +7,42 @@ import { ErrorBox } from '../common/ErrorBox';
 import { Icon } from '../common/Icon';
 import { openLesson } from '../shell/lesson-jump';
 
-/** Notion ids as their names across all chapters (the id itself when unknown), joined. */
-export function notionNames(ids: readonly string[], capitole: readonly Capitol[]): string {
-  const names = new Map(capitole.flatMap((c) => c.notiuni.map((n) => [n.id, n.nume] as const)));
-  return ids.map((id) => names.get(id) ?? id).join(', ');
+/** One chapter's share of a result: the notions known and those to work on, by name. */
+export interface ChapterNotions {
+  titlu: string;
+  stiute: string[];
+  deLucrat: string[];
+}
+
+/**
+ * The notions of a result grouped by chapter in course order; ids that no chapter names any more
+ * come last under "Alte noțiuni", by their id.
+ */
+export function notionsByChapter(
+  result: { stiute: readonly string[]; deLucrat: readonly string[] },
+  capitole: readonly Capitol[],
+): ChapterNotions[] {
+  const known = new Set(capitole.flatMap((c) => c.notiuni.map((n) => n.id)));
+  const groups = capitole.map((c, index) => {
+    const name = (id: string) => c.notiuni.find((n) => n.id === id)?.nume;
+    const pick = (ids: readonly string[]) => ids.map(name).filter((n): n is string => n !== undefined);
+    return {
+      titlu: `Capitolul ${index + 1}. ${c.titlu}`,
+      stiute: pick(result.stiute),
+      deLucrat: pick(result.deLucrat),
+    };
+  });
+  const orphans = (ids: readonly string[]) => ids.filter((id) => !known.has(id));
+  groups.push({ titlu: 'Alte noțiuni', stiute: orphans(result.stiute), deLucrat: orphans(result.deLucrat) });
+  return groups.filter((g) => g.stiute.length + g.deLucrat.length > 0);
+}
+
+/** About one minute per exercise, in Romanian ("cam 1 minut", "cam 12 minute", "cam 20 de minute"). */
+export function durationText(exercises: number): string {
+  const n = Math.max(1, exercises);
+  if (n === 1) return 'cam 1 minut';
+  const lastTwo = n % 100;
+  return lastTwo === 0 || lastTwo >= 20 ? `cam ${n} de minute` : `cam ${n} minute`;
 }
 
 /** A lesson title up to its first full stop. */
@@ -64,6 +96,10 @@ export function LevelTestCard(props: { compact?: boolean }) {
             Câte o problemă pentru fiecare noțiune, fără indicii. La final afli ce știi deja și de la ce lecție să
             începi.
           </p>
+          <p class="durata-test">
+            Durează {durationText(loaded()!.capitole.reduce((sum, c) => sum + c.notiuni.length, 0))}: un minut de
+            fiecare problemă.
+          </p>
           <div class="butoane">
             <button type="button" class="buton primar" disabled={busy()} onClick={start}>
               Începe testul
@@ -80,8 +116,22 @@ export function LevelTestCard(props: { compact?: boolean }) {
         {(r) => (
           <section class="card-test" aria-labelledby="test-nivel-rezultat">
             <h2 id="test-nivel-rezultat">Rezultatul testului de nivel</h2>
-            <p>Știi: {r().stiute.length ? notionNames(r().stiute, loaded()!.capitole) : 'încă nimic din capitol'}.</p>
-            <p>De lucrat: {r().deLucrat.length ? notionNames(r().deLucrat, loaded()!.capitole) : 'nimic'}.</p>
+            <p class="scor-test">
+              Scor: {r().stiute.length} din {r().stiute.length + r().deLucrat.length} noțiuni știute.
+            </p>
+            <Show when={r().stiute.length + r().deLucrat.length === 0}>
+              <p>Știi: încă nimic din capitol.</p>
+              <p>De lucrat: nimic.</p>
+            </Show>
+            <For each={notionsByChapter(r(), loaded()!.capitole)}>
+              {(group) => (
+                <section class="test-capitol" aria-label={group.titlu}>
+                  <h3>{group.titlu}</h3>
+                  <p>Știi: {group.stiute.length ? group.stiute.join(', ') : 'încă nimic din capitol'}.</p>
+                  <p>De lucrat: {group.deLucrat.length ? group.deLucrat.join(', ') : 'nimic'}.</p>
+                </section>
+              )}
+            </For>
             <div class="butoane">
               <Show when={r().lectie}>
                 {(lectie) => (
