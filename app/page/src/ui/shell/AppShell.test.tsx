@@ -43,6 +43,17 @@ describe('start-up', () => {
     expect(screen.getByText('Capitolul 1. Mărimi')).toBeTruthy();
   });
 
+  it('paints the shell at once, with a quiet loading state until the course list arrives', async () => {
+    let release: (list: typeof CHAPTERS) => void = () => undefined;
+    vi.mocked(access.lista_capitole).mockImplementationOnce(() => new Promise((resolve) => (release = resolve)));
+    render(() => <AppShell />);
+    expect(screen.getByRole('navigation', { name: 'Cuprins' })).toBeTruthy();
+    expect(screen.getByRole('status').textContent).toBe('Se încarcă cursul…');
+    release(CHAPTERS);
+    expect(await screen.findByRole('heading', { name: 'Lecția c1/01.md' })).toBeTruthy();
+    expect(screen.queryByText('Se încarcă cursul…')).toBeNull();
+  });
+
   it('opens the screen named in the address instead of the first lesson', async () => {
     visit('?ecran=progres');
     render(() => <AppShell />);

@@ -30,20 +30,26 @@ export function AppShell() {
   const marginLayout = createMarginLayout(zoom);
   let main: HTMLElement | undefined;
 
-  onMount(async () => {
-    try {
-      applyTheme(normaliseTheme(await setare_citeste(THEME_SETTING)));
-      setCollapsed((await setare_citeste('meniu_restrans')) === '1');
-      setZoom(parseZoom(await setare_citeste(ZOOM_SETTING)));
-      const list = await lista_capitole();
+  // Start-up: the shell is painted at once and nothing read from the host stands before it. The
+  // settings and the chapter list are asked for together; each takes effect as it arrives, and
+  // the main area says quietly that the course is coming until the list is there.
+  const [starting, setStarting] = createSignal(true);
+  onMount(() => {
+    const settings = [
+      setare_citeste(THEME_SETTING).then((value) => applyTheme(normaliseTheme(value))),
+      setare_citeste('meniu_restrans').then((value) => setCollapsed(value === '1')),
+      setare_citeste(ZOOM_SETTING).then((value) => setZoom(parseZoom(value))),
+    ];
+    const course = lista_capitole().then((list) => {
       setChapters(list);
       const first = list[0]?.lectii[0];
       if (first) setScreen({ tip: 'lectie', capitol: list[0].id, fisier: first.fisier });
       const named = screenFromAddress(window.location.search);
       if (named) setScreen({ tip: named });
-    } catch (error) {
-      setStartError(failureText(error));
-    }
+    });
+    Promise.all([...settings, course])
+      .catch((error: unknown) => setStartError(failureText(error)))
+      .finally(() => setStarting(false));
   });
 
   // Every screen change starts unmagnified.
@@ -157,6 +163,11 @@ export function AppShell() {
               <RegionErrorBox>
                 <Switch>
                   <Match when={startError()}>{(text) => <ErrorBox text={text()} />}</Match>
+                  <Match when={starting() && screen().tip === 'gol'}>
+                    <p class="estompat se-incarca" role="status">
+                      Se încarcă cursul…
+                    </p>
+                  </Match>
                   <Match when={lesson()} keyed>
                     {(current) => (
                       <LessonPage
