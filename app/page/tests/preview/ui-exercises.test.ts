@@ -1,6 +1,8 @@
 // The exercise window in Chromium on the development course: a whole set with right and wrong
 // answers of every kind, the review gate and the level test.
 import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { currentIndex, openApp, planFor, solve, startHarness, type Harness } from './ui-harness.ts';
@@ -83,6 +85,54 @@ describe('exercise window', () => {
     }
   });
 
+  it.each(['', '?tema=luminoasa'])('says in words how an exercise ended, in distinct colours (%s)', async (query) => {
+    const page = await openApp(harness, query);
+    try {
+      await page.locator('.bloc-set .linie-scor').first().waitFor();
+      await page.getByRole('button', { name: 'Începe exercițiile' }).first().click();
+      const window = page.getByRole('dialog');
+      await window.locator('.card-exercitiu').waitFor();
+      let plan = await planFor(page, await currentIndex(page));
+      for (let i = 0; i < 12 && plan.tip !== 'grila'; i++) {
+        await window.getByRole('button', { name: /Exercițiul următor/ }).click();
+        plan = await planFor(page, await currentIndex(page));
+      }
+      expect(plan.tip).toBe('grila');
+      const card = page.locator('.card-exercitiu');
+      const wrongOption = card.locator('.variante .varianta').nth(plan.gresit as number);
+      const outOfTries = card.getByText('Ai folosit toate cele trei încercări. Uite rezolvarea.');
+      for (let i = 0; i < 3; i++) {
+        await wrongOption.click();
+        await card.getByRole('button', { name: 'Verifică', exact: true }).click();
+        await card.locator('.verdict-gresit').first().waitFor();
+        // The judged choice shows its own verdict, not the selection's blue.
+        expect(await wrongOption.evaluate((b) => b.classList.contains('gresita'))).toBe(true);
+      }
+      await outOfTries.waitFor();
+      const colourOf = (text: string) => card.getByText(text).evaluate((e) => getComputedStyle(e).color);
+      const wrongColour = await colourOf('Ai folosit toate cele trei încercări. Uite rezolvarea.');
+      expect(await wrongOption.evaluate((b) => getComputedStyle(b).borderTopColor)).toBe(wrongColour);
+
+      await card.getByRole('button', { name: /Rezolvă o problemă asemănătoare/ }).click();
+      await card
+        .locator('.variante .varianta')
+        .nth(plan.corect as number)
+        .click();
+      await card.getByRole('button', { name: 'Verifică', exact: true }).click();
+      const after = 'Corect, dar nu intră la punctaj: ai văzut rezolvarea.';
+      await card.getByText(after).waitFor();
+      expect(await outOfTries.count()).toBe(0);
+      const afterColour = await colourOf(after);
+      expect(afterColour).not.toBe(wrongColour);
+      // The progress bar marks it in the same colour as the words.
+      const segment = window.locator('.bara-progres .segment.dupa-rezolvare').first();
+      expect(await segment.evaluate((e) => getComputedStyle(e).backgroundColor)).not.toBe(wrongColour);
+      await page.screenshot({ path: path.join(os.tmpdir(), `kovra-rezultat${query ? '-luminos' : ''}.png`) });
+    } finally {
+      await page.close();
+    }
+  });
+
   it.each(['', '?tema=luminoasa'])('passes an axe-core check with a judged exercise on screen (%s)', async (query) => {
     const page = await openApp(harness, query);
     try {
@@ -101,7 +151,7 @@ describe('exercise window', () => {
       }
       await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
       const violations = (await page.evaluate(
-        `axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`,
+        `axe.run(document, { resultTypes: ['violations'], rules: { 'color-contrast': { enabled: true } } }).then((r) => r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`,
       )) as string[];
       expect(violations).toEqual([]);
     } finally {

@@ -152,7 +152,9 @@ export async function solve(page: Page, plan: Plan, wrongFirst: boolean): Promis
       if (plan.date!.length > 0) {
         for (const given of plan.date!) {
           await card.getByLabel(`Valoarea lui ${given.simbol}`, { exact: true }).fill(given.valoare);
-          await card.getByLabel(`Unitatea lui ${given.simbol}`, { exact: true }).fill(given.unitate);
+          // A pure number has no unit field.
+          if (given.unitate.trim() !== '')
+            await card.getByLabel(`Unitatea lui ${given.simbol}`, { exact: true }).fill(given.unitate);
         }
         await card.getByRole('button', { name: 'Verifică datele' }).click();
       }
