@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/command_line.hpp"
 #include "lib/command_table.hpp"
 #include "lib/headless.hpp"
 #include "lib/host.hpp"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
   using namespace kovra;
+  if (const auto status = answerInformationFlag(argc, argv, std::cout)) return *status;
   Host host(makeLinuxPlatform());
 
   if (argc >= 2 && std::string_view(argv[1]) == "--invoke") {

@@ -16,7 +16,8 @@ class Platform {
   virtual ~Platform() = default;
   // The per-user roaming application-data folder (the data directory's parent).
   virtual std::optional<std::filesystem::path> userDataDir() const = 0;
-  // The folder that holds the executable.
+  // The folder of the application's installed data, found from the executable's location
+  // (share/kovra beside the bin folder that holds it).
   virtual std::optional<std::filesystem::path> resourceDir() const = 0;
   // The user's Downloads folder (not created here).
   virtual std::optional<std::filesystem::path> downloadsDir() const = 0;

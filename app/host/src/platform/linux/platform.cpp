@@ -21,11 +21,13 @@ class LinuxPlatform final : public Platform {
   }
 
   std::optional<std::filesystem::path> resourceDir() const override {
+    // An installed tree keeps the executable in {prefix}/bin and its data in
+    // {prefix}/share/kovra, wherever the prefix is (/usr, /usr/local, an unpacked package).
     std::array<char, PATH_MAX> buffer{};
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     if (length <= 0) return std::nullopt;
-    return std::filesystem::path(std::string(buffer.data(), static_cast<size_t>(length)))
-        .parent_path();
+    const std::filesystem::path executable(std::string(buffer.data(), static_cast<size_t>(length)));
+    return executable.parent_path().parent_path() / "share" / "kovra";
   }
 
   std::optional<std::filesystem::path> downloadsDir() const override {
