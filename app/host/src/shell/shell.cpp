@@ -76,13 +76,13 @@ int runShell(Host& host, const CommandTable& table, const ShellOptions& options)
   // The window's class and icon carry the application id, which also names the desktop entry
   // and the icon, so the desktop groups the window with its menu entry.
   g_set_prgname(kAppIdentifier);
-  gdk_set_program_class(kAppIdentifier);
   if (!openDisplay()) {
     std::cerr << "eroare la pornirea aplicației: nu am găsit niciun ecran grafic (DISPLAY sau "
                  "WAYLAND_DISPLAY lipsește sau nu poate fi deschis); Kovra are nevoie de un "
                  "ecran grafic, iar cursul se poate vedea și într-un navigator cu ./dev preview\n";
     return 1;
   }
+  gdk_set_program_class(kAppIdentifier);  // after GTK's start-up, which sets its own
   gtk_window_set_default_icon_name(kAppIdentifier);
   Shell shell{host, options, Bridge(host, table)};
   GtkApplication* app = gtk_application_new(kAppIdentifier, G_APPLICATION_NON_UNIQUE);
