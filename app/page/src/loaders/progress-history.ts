@@ -12,18 +12,34 @@ export interface HistoryRequest {
 
 export type HistoryReply = { rezumat: HistorySummary } | { eroare: string };
 
+function here(request: HistoryRequest): HistorySummary {
+  const attempts =
+    typeof request.incercari === 'string' ? (JSON.parse(request.incercari) as Incercare[]) : request.incercari;
+  return summariseHistory(attempts, request.notiuni);
+}
+
+/** In a worker; should the worker not start or fail to load, the same work runs here instead. */
 function inWorker(request: HistoryRequest): Promise<HistorySummary> {
+  let worker: Worker;
+  try {
+    worker = new Worker(new URL('./progress-history.worker.ts', import.meta.url), { type: 'module' });
+  } catch {
+    return Promise.resolve().then(() => here(request));
+  }
   return new Promise((resolve, reject) => {
-    const worker = new Worker(new URL('./progress-history.worker.ts', import.meta.url), { type: 'module' });
-    const finish = () => worker.terminate();
     worker.onmessage = ({ data }: MessageEvent<HistoryReply>) => {
-      finish();
+      worker.terminate();
       if ('rezumat' in data) resolve(data.rezumat);
       else reject(new Error(data.eroare));
     };
     worker.onerror = (event) => {
-      finish();
-      reject(new Error(event.message || 'Calculul progresului s-a oprit.'));
+      worker.terminate();
+      event.preventDefault();
+      try {
+        resolve(here(request));
+      } catch (error) {
+        reject(error instanceof Error ? error : new Error(String(error)));
+      }
     };
     worker.postMessage(request);
   });
@@ -37,9 +53,5 @@ export async function loadHistorySummary(notions: Promise<string[]>): Promise<Hi
   const read = hasWorkers && !PreviewMode ? invokeHostText('toate_incercarile') : toate_incercarile();
   const [incercari, notionIds] = await Promise.all([read, notions]);
   const request: HistoryRequest = { incercari, notiuni: notionIds };
-  if (!hasWorkers) {
-    const attempts = typeof incercari === 'string' ? (JSON.parse(incercari) as Incercare[]) : incercari;
-    return summariseHistory(attempts, notionIds);
-  }
-  return inWorker(request);
+  return hasWorkers ? inWorker(request) : here(request);
 }
