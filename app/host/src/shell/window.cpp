@@ -1,7 +1,45 @@
 // The one main window of the configuration.
 #include "shell/window.hpp"
 
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "lib/web_process_recovery.hpp"
+#include "shell/app_uri.hpp"
+
 namespace kovra {
+
+namespace {
+
+// Shown in place of the page when it dies again soon after a reload: a static page that loads
+// nothing, with a way back to the course.
+std::string restartedPage() {
+  return std::string(
+             "<!doctype html><html lang=\"ro\"><meta charset=\"utf-8\"><body style=\"margin:0;"
+             "padding:40px;background:#151a21;color:#e3e8ef;font:18px sans-serif\"><p "
+             "role=\"alert\">") +
+         kRestartedText + "</p><p><a style=\"color:#6aa9ec\" href=\"" + kStartUri +
+         "\">Încearcă din nou</a></p></body></html>";
+}
+
+void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                            gpointer data) {
+  auto& recovery = *static_cast<WebProcessRecovery*>(data);
+  std::cerr << "web process ended (reason " << static_cast<int>(reason) << ")\n";
+  switch (recovery.onCrash(WebProcessRecovery::Clock::now())) {
+    case CrashResponse::Reload:
+      webkit_web_view_load_uri(view, (std::string(kStartUri) + kRestartedQuery).c_str());
+      break;
+    case CrashResponse::MessageOnly:
+      webkit_web_view_load_html(view, restartedPage().c_str(), kStartUri);
+      break;
+    case CrashResponse::Nothing:
+      break;
+  }
+}
+
+}  // namespace
 
 bool openDisplay() {
   // GTK sees only the program name: the application's own flags are not its business.
@@ -15,6 +53,13 @@ GtkWidget* createMainWindow(GtkApplication* app, WebKitWebView* view) {
   gtk_window_set_title(GTK_WINDOW(window), "Kovra");
   gtk_window_set_default_size(GTK_WINDOW(window), 1400, 900);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  // The recovery state lives as long as the view.
+  auto recovery = std::make_unique<WebProcessRecovery>();
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated),
+                   recovery.get());
+  g_object_set_data_full(G_OBJECT(view), "kovra-recovery", recovery.release(), [](gpointer p) {
+    std::unique_ptr<WebProcessRecovery>(static_cast<WebProcessRecovery*>(p));
+  });
   gtk_widget_show_all(window);
   return window;
 }

@@ -9,7 +9,8 @@ namespace kovra {
 // True when a graphical display can be opened.
 bool openDisplay();
 
-// The one main window "Kovra", 1400 × 900, holding `view`; shown at once.
+// The one main window "Kovra", 1400 × 900, holding `view`; shown at once. When the view's web
+// process dies, the page is reloaded once and tells the pupil it was restarted.
 GtkWidget* createMainWindow(GtkApplication* app, WebKitWebView* view);
 
 }  // namespace kovra
