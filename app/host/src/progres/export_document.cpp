@@ -2,6 +2,8 @@
 #include "progres/export_document.hpp"
 
 #include "lib/json.hpp"
+#include "progres/export_reader.hpp"
+#include "progres/export_stream.hpp"
 #include "progres/import_checks.hpp"
 
 #include <cstdint>
@@ -14,19 +16,6 @@ namespace {
 
 // Sorted members (std::map keys compare bytewise), unlike the command results' ordered JSON.
 using SortedJson = nlohmann::json;
-
-SortedJson columnValue(const db::Statement& row, int column) {
-  switch (row.columnType(column)) {
-    case SQLITE_INTEGER:
-      return row.int64(column);
-    case SQLITE_FLOAT:
-      return row.real(column);
-    case SQLITE_TEXT:
-      return std::string(row.text(column));
-    default:
-      return nullptr;  // NULL, and BLOB which no column of ours holds
-  }
-}
 
 std::string quotedIdentifier(std::string_view name) {
   std::string quoted = "\"";
@@ -85,18 +74,19 @@ void bindValue(db::Statement& insert, int index, const SortedJson& value) {
   }
 }
 
-// Inserts one table's rows. Member names come from the file, so only real columns of the
+// Inserts the rows of one table. Member names come from the file, so only real columns of the
 // table get into the statement, quoted as identifiers.
-void importTable(db::Database& db, const std::string& table, const SortedJson& rows) {
-  const auto columns = columnsOf(db, table);
-  std::map<std::string, db::Statement> inserts;  // by column list: rows mostly share one
-  for (const auto& row : rows) {
-    if (!row.is_object()) continue;
+class TableInserter {
+ public:
+  TableInserter(db::Database& db, const std::string& table)
+      : db_(db), table_(table), columns_(columnsOf(db, table)) {}
+
+  void insert(const SortedJson& row) {
     std::string names, placeholders;
     int index = 0;
     for (const auto& [name, value] : row.items()) {
       bool known = false;
-      for (const auto& column : columns) known = known || sameIgnoringAsciiCase(column, name);
+      for (const auto& column : columns_) known = known || sameIgnoringAsciiCase(column, name);
       if (!known) throw db::DbError("tabelul nu are coloana „" + name + "”");
       if (index++ > 0) {
         names += ", ";
@@ -105,11 +95,11 @@ void importTable(db::Database& db, const std::string& table, const SortedJson& r
       names += quotedIdentifier(name);
       placeholders += "?" + std::to_string(index);
     }
-    auto found = inserts.find(names);
-    if (found == inserts.end()) {
+    auto found = inserts_.find(names);
+    if (found == inserts_.end()) {
       const std::string sql =
-          "INSERT INTO " + table + " (" + names + ") VALUES (" + placeholders + ")";
-      found = inserts.emplace(names, db::Statement(db, sql)).first;
+          "INSERT INTO " + table_ + " (" + names + ") VALUES (" + placeholders + ")";
+      found = inserts_.emplace(names, db::Statement(db_, sql)).first;
     }
     db::Statement& insert = found->second;
     insert.reset();
@@ -117,7 +107,47 @@ void importTable(db::Database& db, const std::string& table, const SortedJson& r
     for (const auto& [name, value] : row.items()) bindValue(insert, ++index, value);
     insert.run();
   }
-}
+
+ private:
+  db::Database& db_;
+  std::string table_;
+  std::vector<std::string> columns_;
+  std::map<std::string, db::Statement> inserts_;  // by column list: rows mostly share one
+};
+
+// Writes the rows as the reader hands them on, inside the import's transaction. The first
+// failure is kept and nothing more is written; reading goes on to the end, because a text that
+// turns out not to be JSON is reported before any row's failure.
+class Importer final : public ExportDocumentVisitor {
+ public:
+  explicit Importer(db::Database& db) : db_(db) {}
+
+  std::optional<std::string> failure;
+
+  void tableMember(const std::string& table) override {
+    if (failure) return;
+    // A later member of the same name replaces the rows of an earlier one.
+    inserters_.erase(table);
+    try {
+      db_.exec("DELETE FROM " + table);
+    } catch (const db::DbError& error) {
+      failure = error.what();
+    }
+  }
+
+  void row(const std::string& table, const SortedJson& row) override {
+    if (failure) return;
+    try {
+      inserters_.try_emplace(table, db_, table).first->second.insert(row);
+    } catch (const db::DbError& error) {
+      failure = table + ": " + error.what();
+    }
+  }
+
+ private:
+  db::Database& db_;
+  std::map<std::string, TableInserter> inserters_;
+};
 
 }  // namespace
 
@@ -131,44 +161,28 @@ std::string exportText(const nlohmann::json& document) {
 }
 
 std::string buildExportDocument(db::Database& db) {
-  SortedJson document = SortedJson::object();
-  document["versiune"] = db.userVersion();
-  for (const std::string table : EXPORT_TABLES) {
-    SortedJson rows = SortedJson::array();
-    db::Statement query(db, "SELECT * FROM " + table);
-    while (query.step() == db::Step::Row) {
-      SortedJson row = SortedJson::object();
-      for (int i = 0; i < query.columnCount(); ++i)
-        row[query.columnName(i)] = columnValue(query, i);
-      rows.push_back(std::move(row));
-    }
-    document[table] = std::move(rows);
-  }
-  return exportText(document);
+  std::string text;
+  streamExportDocument(db, [&text](std::string_view bytes) { text += bytes; });
+  return text;
 }
 
 namespace {
 
+// One pass over the text: each row is inserted as it is read, so the document is never held
+// a second time as parsed values.
 std::optional<std::string> replaceTables(db::Database& db, std::string_view text) {
-  auto parsed = parseImportDocument(text);
-  if (!parsed) return parsed.error();
-  const SortedJson& document = parsed.value();
-  if (!document.is_object() || !document.contains("incercari") ||
-      !document["incercari"].is_array()) {
-    return "Fișierul nu e un export al acestei aplicații (lipsește „incercari”).";
-  }
   try {
     db::Transaction transaction(db, db::Transaction::Kind::Deferred);
-    for (const std::string table : EXPORT_TABLES) {
-      db.exec("DELETE FROM " + table);
-      const auto rows = document.find(table);
-      if (rows == document.end() || !rows->is_array()) continue;
-      try {
-        importTable(db, table, *rows);
-      } catch (const db::DbError& error) {
-        return table + ": " + error.what();
-      }
+    // Tables the document does not mention end up empty too.
+    for (const std::string table : EXPORT_TABLES) db.exec("DELETE FROM " + table);
+    Importer importer(db);
+    const auto reading = readExportDocument(text, importer, kMaxJsonDepth);
+    if (reading.parseError) return kNotAValidExportText + *reading.parseError;
+    if (reading.tooDeep) return tooDeepImportText();
+    if (!reading.hasAttemptsArray) {
+      return "Fișierul nu e un export al acestei aplicații (lipsește „incercari”).";
     }
+    if (importer.failure) return importer.failure;
     if (auto readable = checkImportedRowsReadable(db); !readable) return readable.error();
     transaction.commit();
   } catch (const db::DbError& error) {

@@ -17,7 +17,8 @@ extern const std::array<const char*, 6> EXPORT_TABLES;
 // decimal point or exponent, invalid UTF-8 replaced by U+FFFD, no trailing newline.
 std::string exportText(const nlohmann::json& document);
 
-// Reads `versiune` and every row of every table. Throws db::DbError.
+// The whole document as one text, read in one transaction; the export command streams the
+// same bytes into its file instead. Throws db::DbError.
 std::string buildExportDocument(db::Database& db);
 
 // Replaces the content of every table with the document's rows, all or nothing.

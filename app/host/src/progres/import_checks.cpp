@@ -1,4 +1,4 @@
-// The import's own checks: a depth-limited parse that catches every reader failure, and a read
+// The import's own checks: the text for a document nested too deeply, and a read
 // of each imported table through the same SELECT and row reader its command uses.
 #include "progres/import_checks.hpp"
 
@@ -10,8 +10,6 @@
 namespace kovra {
 
 namespace {
-
-struct TooDeep {};
 
 // The readers of the settings and boards commands take one text column that may be NULL.
 Json optionalTextOnly(const db::Statement& row) {
@@ -26,25 +24,9 @@ struct TableCheck {
 
 }  // namespace
 
-Result<nlohmann::json> parseImportDocument(std::string_view text) {
-  const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-    if ((event == nlohmann::json::parse_event_t::object_start ||
-         event == nlohmann::json::parse_event_t::array_start) &&
-        static_cast<std::size_t>(depth) >= kMaxJsonDepth) {
-      throw TooDeep{};
-    }
-    return true;
-  };
-  try {
-    return nlohmann::json::parse(text, limitDepth);
-  } catch (const TooDeep&) {
-    return Failure{std::string(kNotAValidExportText) +
-                   "valorile sunt cuprinse unele în altele pe " + "mai mult de " +
-                   std::to_string(kMaxJsonDepth) + " de niveluri"};
-  } catch (const nlohmann::json::exception& error) {
-    // Syntax errors and numbers out of range (1e999) alike.
-    return Failure{kNotAValidExportText + jsonReaderMessage(error)};
-  }
+std::string tooDeepImportText() {
+  return std::string(kNotAValidExportText) + "valorile sunt cuprinse unele în altele pe " +
+         "mai mult de " + std::to_string(kMaxJsonDepth) + " de niveluri";
 }
 
 Status checkImportedRowsReadable(db::Database& db) {

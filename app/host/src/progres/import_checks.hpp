@@ -3,8 +3,7 @@
 // that the commands' own row readers would refuse later, which would make a whole history
 // unreadable after a successful import.
 #pragma once
-#include <nlohmann/json.hpp>
-#include <string_view>
+#include <string>
 
 #include "lib/outcome.hpp"
 #include "progres/sqlite.hpp"
@@ -14,9 +13,8 @@ namespace kovra {
 // The opening of every failure of reading the document.
 inline constexpr const char* kNotAValidExportText = "Fișierul nu e un export valid: ";
 
-// The document as a value with members sorted by name, or "Fișierul nu e un export valid: …"
-// for any text the reader refuses or that is nested too deeply. Never throws.
-Result<nlohmann::json> parseImportDocument(std::string_view text);
+// The failure for a document nested deeper than kMaxJsonDepth levels.
+std::string tooDeepImportText();
 
 // Reads every imported row back through the readers the commands use; the first row they
 // refuse fails with "{table}: {reason}". Run inside the import's transaction, before commit.

@@ -1,11 +1,13 @@
 // The progress commands: each decodes its record, takes the store lock for its statement, answers.
 #include "progres/progress_commands.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "lib/downloads.hpp"
 #include "lib/host.hpp"
 #include "progres/export_document.hpp"
+#include "progres/export_stream.hpp"
 #include "progres/progress_records.hpp"
 #include "progres/progress_store.hpp"
 
@@ -185,14 +187,17 @@ Outcome concursuri_lista(Host& host, const Args&) {
 }
 
 Outcome exporta_progres(Host& host, const Args&) {
-  std::string text;
-  const Outcome built = withStore(host, [&](db::Database& db) {
-    text = buildExportDocument(db);
+  // The export reads on a connection of its own inside one read transaction: a consistent
+  // snapshot that needs no store lock, so saves go on while the file is written row by row.
+  std::optional<db::Database> reader;
+  const Outcome opened = withStore(host, [&](db::Database&) {
+    reader.emplace(host.store->openReader());
     return Outcome::ok();
   });
-  if (!built.isOk()) return built;
-  // The lock is released: writing the file waits on nothing of the database's.
-  const auto saved = saveNewDownload(host, "progres-kovra", ".json", bytesWriter(text));
+  if (!opened.isOk()) return opened;
+  const auto saved = saveNewDownload(host, "progres-kovra", ".json", [&reader](OutputFile& out) {
+    streamExportDocument(*reader, [&out](std::string_view bytes) { out.write(bytes); });
+  });
   if (!saved) return saved.failure();
   return Outcome::ok(saved.value().string());
 }
