@@ -220,7 +220,7 @@ describe('the application window', () => {
     root = mkdtempSync(join(tmpdir(), 'kovra-window-'));
     const run = spawnSync(exe, [], { env: { ...process.env, ...env(root) }, encoding: 'utf8', timeout: 60_000 });
     expect(run.status).toBe(1);
-    expect(run.stderr.split('\n').filter((line) => /^(eroare|Failed)/.test(line))).toHaveLength(1);
+    expect(run.stderr.split('\n').filter((line) => /^(eroare|Kovra nu a putut porni)/.test(line))).toHaveLength(1);
     expect(run.stderr).toMatch(new RegExp(text.source, 'm'));
   });
 });
