@@ -1,3 +1,4 @@
+// Tests of the command table's argument decoding and its texts for malformed requests.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

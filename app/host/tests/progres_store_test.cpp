@@ -1,3 +1,4 @@
+// Tests of opening the progress store: schema steps, write-ahead logging, crashes and the lock.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Tests of the worker pool: overlap, busy state and finishing queued tasks at destruction.
 #include "lib/worker_pool.hpp"
 
 #include <gtest/gtest.h>

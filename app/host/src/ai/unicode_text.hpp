@@ -1,3 +1,4 @@
+// UTF-8 checks and Unicode-aware trimming shared by the keys file and the AI relays.
 #pragma once
 #include <string>
 #include <string_view>

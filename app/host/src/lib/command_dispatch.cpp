@@ -1,3 +1,4 @@
+// Hands each decoded request to the serial queue or the pool and brings its answer text back.
 #include "lib/command_dispatch.hpp"
 
 #include <future>

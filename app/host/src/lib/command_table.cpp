@@ -1,3 +1,5 @@
+// The command table's decoding: argument type checks, the texts for malformed requests, and
+// turning a command's failure (or an escaped exception) into its answer.
 #include "lib/command_table.hpp"
 
 #include <limits>

@@ -1,3 +1,5 @@
+// The page's commands as one declarative table: each name with its typed arguments, the
+// thread kind it runs on and its handler. The bridge and the headless `--invoke` both use it.
 #pragma once
 #include <cstdint>
 #include <functional>

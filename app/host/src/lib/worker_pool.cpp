@@ -1,3 +1,4 @@
+// The pool's threads: take the oldest task, run it, and on shutdown finish what is queued.
 #include "lib/worker_pool.hpp"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// A small fixed thread pool for the blocking network commands (teacher and transcription).
 #pragma once
 #include <condition_variable>
 #include <cstddef>

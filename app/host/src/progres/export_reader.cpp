@@ -1,3 +1,5 @@
+// The one-pass reader of export documents: a SAX walk over the text that hands each table row
+// on as it is read and stops at the nesting limit.
 #include "progres/export_reader.hpp"
 
 #include <algorithm>

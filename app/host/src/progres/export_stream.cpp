@@ -1,3 +1,4 @@
+// Writes the export document row by row, in the exact layout the import and older exports use.
 #include "progres/export_stream.hpp"
 
 #include <algorithm>

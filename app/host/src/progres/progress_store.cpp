@@ -1,3 +1,4 @@
+// Opening progres.db: the schema steps, write-ahead logging, and the long-read connection.
 #include "progres/progress_store.hpp"
 
 namespace kovra {

@@ -1,3 +1,4 @@
+// The progress store: progres.db's one writing connection, its schema steps and its lock.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The SQLite wrappers' bodies: opening, preparing, binding and stepping, errors as DbError.
 #include "progres/sqlite.hpp"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The lock in front of the store's connection, which stays broken after an unexpected failure
+// so that no half-done work is ever built upon.
 #pragma once
 #include <exception>
 #include <mutex>

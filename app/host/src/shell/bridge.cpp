@@ -1,3 +1,5 @@
+// The bridge's WebKit side: reads each script message, dispatches it, and replies with the
+// command's JSON text (or its failure text) on the window's main loop.
 #include "shell/bridge.hpp"
 
 #include <memory>
