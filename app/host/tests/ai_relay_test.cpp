@@ -81,8 +81,8 @@ class RelayTest : public ::testing::Test {
 
   Args decoded(const char* command, const Json& args) const {
     auto prepared = commandTable().prepare(command, args);
-    if (auto* error = std::get_if<std::string>(&prepared)) ADD_FAILURE() << *error;
-    return std::get<PreparedCall>(prepared).args;
+    if (!prepared) ADD_FAILURE() << prepared.error();
+    return prepared.value().args;
   }
 
   Outcome ask(const Json& mesaje, const Json& maxTokens = nullptr) const {

@@ -18,8 +18,8 @@ Reply runRequest(Host& host, const CommandTable& table, const std::string& name,
     return {false, "invalid args `" + name + "`: the arguments are not a JSON object"};
   }
   auto prepared = table.prepare(name, std::move(args));
-  if (auto* failure = std::get_if<std::string>(&prepared)) return {false, std::move(*failure)};
-  return replyOf(std::get<PreparedCall>(prepared).run(host));
+  if (!prepared) return {false, prepared.error()};
+  return replyOf(prepared.value().run(host));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ Outcome PreparedCall::run(Host& host) const {
   } catch (const std::exception& error) {
     return Outcome::fail(error.what());
   } catch (...) {
-    return Outcome::fail("unexpected error in command " + spec->name);
+    return Outcome::fail("Comanda „" + spec->name + "” s-a oprit dintr-o eroare neașteptată.");
   }
 }
 
@@ -91,10 +91,9 @@ const CommandSpec* CommandTable::find(std::string_view name) const {
   return nullptr;
 }
 
-std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view name,
-                                                              Json args) const {
+Result<PreparedCall> CommandTable::prepare(std::string_view name, Json args) const {
   const CommandSpec* spec = find(name);
-  if (!spec) return unknownCommandText(name);
+  if (!spec) return Failure{unknownCommandText(name)};
   PreparedCall call{spec, {}};
   for (const auto& arg : spec->args) {
     const bool present = args.is_object() && args.contains(arg.key);
@@ -103,10 +102,10 @@ std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view n
       call.args.put(arg.key, nullptr);
       continue;
     }
-    if (!present) return missingArgText(name, arg.key);
+    if (!present) return Failure{missingArgText(name, arg.key)};
     if (!fits(arg.type, value)) {
-      return invalidArgText(
-          name, arg.key, "invalid type: " + value.dump() + ", expected " + expectedName(arg.type));
+      return Failure{invalidArgText(
+          name, arg.key, "invalid type: " + value.dump() + ", expected " + expectedName(arg.type))};
     }
     call.args.put(arg.key, std::move(value));
   }
@@ -115,8 +114,8 @@ std::variant<PreparedCall, std::string> CommandTable::prepare(std::string_view n
 
 Outcome CommandTable::invoke(Host& host, std::string_view name, const Json& args) const {
   auto prepared = prepare(name, args);
-  if (auto* error = std::get_if<std::string>(&prepared)) return Outcome::fail(*error);
-  return std::get<PreparedCall>(prepared).run(host);
+  if (!prepared) return prepared.failure();
+  return prepared.value().run(host);
 }
 
 std::string unknownCommandText(std::string_view name) {

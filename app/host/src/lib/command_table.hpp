@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "lib/json.hpp"
@@ -73,7 +72,7 @@ class CommandTable {
 
   // Looks the name up and decodes the arguments (moved out of `args`, which may be large);
   // on failure returns the bridge's own text.
-  std::variant<PreparedCall, std::string> prepare(std::string_view name, Json args) const;
+  Result<PreparedCall> prepare(std::string_view name, Json args) const;
 
   // prepare + run on the calling thread, whatever the command's thread (headless mode, tests).
   Outcome invoke(Host& host, std::string_view name, const Json& args) const;
