@@ -42,7 +42,8 @@ export async function startHarness(): Promise<Harness> {
     async close() {
       await browser.close();
       await running.server.close();
-      rmSync(dataHome, { recursive: true, force: true });
+      // A host call the server started for the last page may still be finishing in the folder.
+      rmSync(dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
 }
