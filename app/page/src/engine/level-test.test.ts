@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Exercise } from './exercise-set';
 import type { CourseExercise } from './session';
-import { evaluateLevelTest, selectLevelTest } from './level-test';
+import { evaluateLevelTest, readLevelTestResult, selectLevelTest } from './level-test';
 
 const ex = (setId: string, id: string, nivel: string, notiuni: string[]): CourseExercise => ({
   setId,
@@ -61,5 +61,28 @@ describe('evaluateLevelTest', () => {
     );
     expect(result.deLucrat).toEqual([]);
     expect(result.lectie).toBeNull();
+  });
+});
+
+describe('readLevelTestResult', () => {
+  const stored = { zi: '2026-12-01', stiute: ['viteza'], deLucrat: [], lectie: null };
+  it.each([
+    ['a stored result', JSON.stringify(stored), stored],
+    [
+      'with its lesson',
+      JSON.stringify({ ...stored, lectie: { capitol: 'c', fisier: 'f.md', titlu: 'T' } }),
+      {
+        ...stored,
+        lectie: { capitol: 'c', fisier: 'f.md', titlu: 'T' },
+      },
+    ],
+    ['nothing stored', null, null],
+    ['an empty text', '', null],
+    ['text that is not JSON', 'sarit', null],
+    ['JSON of another shape', '[1, 2]', null],
+    ['a notion that is not a text', JSON.stringify({ ...stored, stiute: [3] }), null],
+    ['a lesson without its file', JSON.stringify({ ...stored, lectie: { capitol: 'c' } }), null],
+  ])('%s', (_why, text, expected) => {
+    expect(readLevelTestResult(text)).toEqual(expected);
   });
 });

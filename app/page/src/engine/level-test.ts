@@ -10,6 +10,32 @@ export interface LevelTestResult {
   lectie: { capitol: string; fisier: string; titlu: string } | null;
 }
 
+/**
+ * The stored result read back, or null when the setting is empty or damaged (a hand-edited or
+ * imported value): the card then offers the test again instead of failing on it.
+ */
+export function readLevelTestResult(stored: string | null | undefined): LevelTestResult | null {
+  if (!stored) return null;
+  let value: unknown;
+  try {
+    value = JSON.parse(stored);
+  } catch {
+    return null;
+  }
+  if (typeof value !== 'object' || value === null) return null;
+  const { zi, stiute, deLucrat, lectie } = value as Record<string, unknown>;
+  const texts = (list: unknown) => Array.isArray(list) && list.every((item) => typeof item === 'string');
+  if (typeof zi !== 'string' || !texts(stiute) || !texts(deLucrat)) return null;
+  const lesson = lectie as Record<string, unknown> | null | undefined;
+  const lessonOk =
+    lesson === null ||
+    (typeof lesson === 'object' &&
+      typeof lesson.capitol === 'string' &&
+      typeof lesson.fisier === 'string' &&
+      typeof lesson.titlu === 'string');
+  return lessonOk ? (value as LevelTestResult) : null;
+}
+
 /** A lesson of the course with the notions its exercise sets train. */
 export interface CourseLesson {
   capitol: string;

@@ -6,6 +6,7 @@ import { parseLesson } from '../engine/lesson';
 import {
   evaluateLevelTest,
   lessonNotions,
+  readLevelTestResult,
   selectLevelTest,
   type CourseLesson,
   type LevelTestResult,
@@ -79,7 +80,7 @@ export async function loadLevelTestCard(): Promise<LevelTestCardData> {
     setare_citeste(LEVEL_TEST_SKIPPED_SETTING),
     lista_capitole(),
   ]);
-  return { rezultat: stored ? (JSON.parse(stored) as LevelTestResult) : null, sarit: skipped === '1', capitole };
+  return { rezultat: readLevelTestResult(stored), sarit: skipped === '1', capitole };
 }
 
 /** Remembers that the pupil skipped the invitation; a failed write only shows it again later. */
