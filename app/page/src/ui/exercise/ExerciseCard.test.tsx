@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import * as access from '../../access';
 import type { Incercare } from '../../access';
 import type { Exercise } from '../../engine/exercise-set';
+import { AnnouncementsProvider } from './announcements';
 import { ExerciseCard } from './ExerciseCard';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
@@ -44,6 +45,32 @@ function renderCard(exercitiu: Exercise, faraAjutor = false) {
 
 beforeEach(() => localStorage.clear());
 afterEach(cleanup);
+
+describe('announcements', () => {
+  it('adds a new element to the live region for each verdict, hint and revealed solution', async () => {
+    render(() => (
+      <AnnouncementsProvider>
+        <ExerciseCard exercitiu={choice} nr={1} setId="cap/set" onResult={vi.fn()} />
+      </AnnouncementsProvider>
+    ));
+    const region = screen.getByTestId('anunturi');
+    expect(region.getAttribute('aria-live')).toBe('polite');
+    const said = () => [...region.children].map((child) => child.textContent?.trim());
+
+    fireEvent.click(button(/Verifică/));
+    fireEvent.click(button(/scalară/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    const first = region.children[0];
+    expect(said()).toEqual(['Alege un răspuns.', 'Greșit. Are și direcție.', 'Indiciul 1. Gândește la formulă.']);
+
+    fireEvent.click(button('Vezi rezolvarea'));
+    await flush();
+    // Earlier announcements stay as they were; only new elements are added.
+    expect(region.children[0]).toBe(first);
+    expect(said().at(-1)).toBe('Rezolvare. Se împarte distanța la timp.');
+  });
+});
 
 describe('multiple choice', () => {
   it('asks for a choice, diagnoses, reveals hints and after three wrong answers the locked solution', async () => {

@@ -16,7 +16,8 @@ import { Icon } from '../common/Icon';
 import { RichText } from '../common/RichText';
 import { setExerciseContext } from '../teacher/teacher-context';
 import { widgetFor } from './kind-widgets';
-import type { ShownVerdict } from './VerdictMark';
+import { useAnnounce } from './announcements';
+import { verdictAnnouncement, type ShownVerdict } from './VerdictMark';
 
 export const OUT_OF_TRIES_TEXT = 'Ai folosit toate cele trei încercări. Uite rezolvarea.';
 export const AFTER_SOLUTION_TEXT = 'Corect, dar nu intră la punctaj: ai văzut rezolvarea.';
@@ -72,6 +73,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
   const [saveError, setSaveError] = createSignal<string | null>(null);
   const [outcome, setOutcome] = createSignal<Outcome>(null);
   const state = () => showing().stare;
+  const announce = useAnnounce();
 
   const params = createMemo((): { values: Params } | { error: string } => {
     try {
@@ -109,12 +111,25 @@ export function ExerciseCard(props: ExerciseCardProps) {
     const context = { setId: props.setId, exercise: ex, parametri: values(), test: !help };
     const before = state().faza;
     const step = answerExercise(showing(), context, answer, Date.now());
-    setOutcome(help ? outcomeOf(before, step, step.showing.stare.faza) : null);
+    const outcomeNow = help ? outcomeOf(before, step, step.showing.stare.faza) : null;
+    setOutcome(outcomeNow);
     setVerdict(step.avansat ? null : step.verdict);
+    const hintsBefore = state().indicii;
     setShowing(step.showing);
+    announce(verdictAnnouncement(step.verdict));
+    if (help) {
+      ex.indicii
+        .slice(hintsBefore, state().indicii)
+        .forEach((hint, i) => announce(`Indiciul ${hintsBefore + i + 1}. ${fill(hint)}`));
+    }
+    if (outcomeNow === 'fara-incercari') announce(OUT_OF_TRIES_TEXT);
+    if (outcomeNow === 'dupa-rezolvare') announce(AFTER_SOLUTION_TEXT);
+    if (help && before !== 'rezolvare' && state().faza === 'rezolvare') announceSolution();
     if (step.rezultat) props.onResult(step.rezultat);
     if (step.incercare) void saveAttempt(step.incercare).then(setSaveError);
   };
+
+  const announceSolution = () => announce(`Rezolvare. ${fill(ex.rezolvare)}`);
 
   const anotherProblem = () => {
     setSeed(nextSeed(seed()));
@@ -206,7 +221,14 @@ export function ExerciseCard(props: ExerciseCardProps) {
                 </Match>
                 <Match when={state().faza === 'terminat'}>
                   <Show when={!solutionOpened() && !state().aVazutRezolvarea}>
-                    <button type="button" class="buton" onClick={() => setSolutionOpened(true)}>
+                    <button
+                      type="button"
+                      class="buton"
+                      onClick={() => {
+                        setSolutionOpened(true);
+                        announceSolution();
+                      }}
+                    >
                       <Icon name="carte" /> Vezi rezolvarea
                     </button>
                   </Show>
@@ -215,7 +237,10 @@ export function ExerciseCard(props: ExerciseCardProps) {
                   <button
                     type="button"
                     class="buton evidentiat"
-                    onClick={() => setShowing({ ...showing(), stare: showSolution(state()) })}
+                    onClick={() => {
+                      setShowing({ ...showing(), stare: showSolution(state()) });
+                      announceSolution();
+                    }}
                   >
                     <Icon name="carte" /> Vezi rezolvarea
                   </button>

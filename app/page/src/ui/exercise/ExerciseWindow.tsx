@@ -16,6 +16,7 @@ import {
 import { finishLevelTest } from '../../loaders/level-test';
 import { loadSession, recordReviewDone } from '../../loaders/session-loaders';
 import { ErrorBox } from '../common/ErrorBox';
+import { AnnouncementsProvider } from './announcements';
 import { ExerciseCard } from './ExerciseCard';
 import { Icon } from '../common/Icon';
 import { Placeholder } from '../common/Placeholder';
@@ -168,83 +169,85 @@ export function ExerciseWindow(props: { zoom: number }) {
         tabindex="-1"
         ref={dialog}
       >
-        <header class="antet-exercitii">
-          <div class="antet-rand">
-            <div>
-              <h1 id="titlu-exercitii">{title()}</h1>
-              <Show when={session()}>{(s) => <p class="linie-scor">{scoreLine(s())}</p>}</Show>
+        <AnnouncementsProvider>
+          <header class="antet-exercitii">
+            <div class="antet-rand">
+              <div>
+                <h1 id="titlu-exercitii">{title()}</h1>
+                <Show when={session()}>{(s) => <p class="linie-scor">{scoreLine(s())}</p>}</Show>
+              </div>
+              <div class="antet-butoane">
+                <button
+                  type="button"
+                  class="buton"
+                  aria-pressed={boardShown()}
+                  title={boardShown() ? 'Ascunde tabla' : 'Arată tabla'}
+                  onClick={toggleBoard}
+                >
+                  <Icon name="tabla" /> Tabla
+                </button>
+                <button
+                  type="button"
+                  class="buton-icon"
+                  title="Închide exercițiile (Esc)"
+                  aria-label="Închide exercițiile"
+                  onClick={() => closeExercises()}
+                >
+                  <Icon name="inchide" />
+                </button>
+              </div>
             </div>
-            <div class="antet-butoane">
-              <button
-                type="button"
-                class="buton"
-                aria-pressed={boardShown()}
-                title={boardShown() ? 'Ascunde tabla' : 'Arată tabla'}
-                onClick={toggleBoard}
-              >
-                <Icon name="tabla" /> Tabla
-              </button>
-              <button
-                type="button"
-                class="buton-icon"
-                title="Închide exercițiile (Esc)"
-                aria-label="Închide exercițiile"
-                onClick={() => closeExercises()}
-              >
-                <Icon name="inchide" />
-              </button>
+            <Show when={session()}>
+              {(s) => (
+                <SetProgressBar
+                  exercitii={s().exercitii}
+                  rezultate={s().rezultate}
+                  test={s().test}
+                  curent={current()}
+                  onChoose={goTo}
+                />
+              )}
+            </Show>
+          </header>
+          <div class="corp-exercitii" classList={{ 'cu-tabla': boardShown() }}>
+            <div class="pagina-exercitiu" ref={page} style={{ zoom: String(props.zoom) }}>
+              <Switch>
+                <Match when={loadError()}>{(text) => <ErrorBox text={text()} />}</Match>
+                <Match when={session()?.exercitii.length === 0}>
+                  <p>Nu sunt exerciții aici.</p>
+                </Match>
+                <Match when={session() ? showing() : null} keyed>
+                  {(_showing) => {
+                    const s = session()!;
+                    const index = current();
+                    return (
+                      <ExerciseCard
+                        exercitiu={s.exercitii[index]}
+                        nr={index + 1}
+                        setId={s.setId}
+                        faraAjutor={s.test}
+                        onResult={onResult}
+                      />
+                    );
+                  }}
+                </Match>
+              </Switch>
             </div>
+            <Show when={boardShown()}>
+              <aside class="coloana-tabla" aria-label="Tabla">
+                <div
+                  class="tabla-loc"
+                  data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}
+                >
+                  <Placeholder />
+                </div>
+              </aside>
+            </Show>
           </div>
           <Show when={session()}>
-            {(s) => (
-              <SetProgressBar
-                exercitii={s().exercitii}
-                rezultate={s().rezultate}
-                test={s().test}
-                curent={current()}
-                onChoose={goTo}
-              />
-            )}
+            <Footer />
           </Show>
-        </header>
-        <div class="corp-exercitii" classList={{ 'cu-tabla': boardShown() }}>
-          <div class="pagina-exercitiu" ref={page} style={{ zoom: String(props.zoom) }}>
-            <Switch>
-              <Match when={loadError()}>{(text) => <ErrorBox text={text()} />}</Match>
-              <Match when={session()?.exercitii.length === 0}>
-                <p>Nu sunt exerciții aici.</p>
-              </Match>
-              <Match when={session() ? showing() : null} keyed>
-                {(_showing) => {
-                  const s = session()!;
-                  const index = current();
-                  return (
-                    <ExerciseCard
-                      exercitiu={s.exercitii[index]}
-                      nr={index + 1}
-                      setId={s.setId}
-                      faraAjutor={s.test}
-                      onResult={onResult}
-                    />
-                  );
-                }}
-              </Match>
-            </Switch>
-          </div>
-          <Show when={boardShown()}>
-            <aside class="coloana-tabla" aria-label="Tabla">
-              <div
-                class="tabla-loc"
-                data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}
-              >
-                <Placeholder />
-              </div>
-            </aside>
-          </Show>
-        </div>
-        <Show when={session()}>
-          <Footer />
-        </Show>
+        </AnnouncementsProvider>
       </div>
     </Show>
   );

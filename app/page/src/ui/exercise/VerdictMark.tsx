@@ -34,6 +34,17 @@ export function VerdictMark(props: { verdict: ShownVerdict }) {
   );
 }
 
+/** The verdict in words, with its explanation, as a screen reader hears it. */
+export function verdictAnnouncement(verdict: ShownVerdict): string {
+  if (!verdict) return '';
+  if (verdict.stare === 'corect') {
+    const same = (verdict as { echivalenta?: string }).echivalenta;
+    return same ? `Corect: ${typesetPowers(same)}` : 'Corect.';
+  }
+  if (verdict.stare === 'gresit') return verdict.diagnostic ? `Greșit. ${verdict.diagnostic}` : 'Greșit.';
+  return (verdict as { mesaj: string }).mesaj;
+}
+
 /** The explanation under a wrong answer, when the checker has one. */
 export function diagnosticOf(verdict: ShownVerdict): string | undefined {
   return verdict?.stare === 'gresit' ? verdict.diagnostic : undefined;
