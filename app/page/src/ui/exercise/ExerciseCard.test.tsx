@@ -70,6 +70,20 @@ describe('announcements', () => {
     expect(region.children[0]).toBe(first);
     expect(said().at(-1)).toBe('Rezolvare. Se împarte distanța la timp.');
   });
+
+  it('moves focus to the next action when "Verifică" goes away, and into a similar problem', async () => {
+    renderCard(choice);
+    for (const option of [/scalară/, /nici una/, /nici una/]) {
+      fireEvent.click(button(option));
+      button(/Verifică/).focus();
+      fireEvent.click(button(/Verifică/));
+      await flush();
+    }
+    expect(document.activeElement).toBe(button(/Rezolvă o problemă asemănătoare/));
+    fireEvent.click(button(/Rezolvă o problemă asemănătoare/));
+    await flush();
+    expect(document.activeElement).toBe(button(/scalară/));
+  });
 });
 
 describe('multiple choice', () => {
@@ -298,7 +312,7 @@ describe('step by step', () => {
 describe('parameter problems', () => {
   it('shows only the header and the message when the parameters cannot be drawn', () => {
     renderCard({ ...choice, parametri: { a: '5..1' } } as Exercise);
-    expect(screen.getByRole('heading', { name: '1.' })).toBeTruthy();
+    expect(screen.getByRole('heading', { name: 'Exercițiul 1' })).toBeTruthy();
     expect(screen.getByRole('alert').textContent).toBe(
       'Exercițiul „g1”: parametrul „a” trebuie să aibă limita de jos cel mult egală cu cea de sus, nu „5..1”.',
     );

@@ -74,6 +74,23 @@ export function ExerciseCard(props: ExerciseCardProps) {
   const [outcome, setOutcome] = createSignal<Outcome>(null);
   const state = () => showing().stare;
   const announce = useAnnounce();
+  let card: HTMLElement | undefined;
+
+  // After an answer the control that had focus may be gone ("Verifică" of a finished exercise,
+  // the field of a passed step): focus moves to the next place to act, never to the page.
+  const keepFocus = () =>
+    queueMicrotask(() => {
+      const active = document.activeElement;
+      const lost =
+        !(active instanceof HTMLElement) || active === document.body || (active as HTMLButtonElement).disabled;
+      if (!card || !lost) return;
+      const target =
+        card.querySelector<HTMLElement>('.card-corp input:not(:disabled)') ??
+        card.querySelector<HTMLElement>('.actiuni button') ??
+        card.closest('[role="dialog"]')?.querySelector<HTMLElement>('[data-urmator]:not(:disabled)') ??
+        card.querySelector<HTMLElement>('h2');
+      target?.focus();
+    });
 
   const params = createMemo((): { values: Params } | { error: string } => {
     try {
@@ -125,6 +142,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
     if (outcomeNow === 'fara-incercari') announce(OUT_OF_TRIES_TEXT);
     if (outcomeNow === 'dupa-rezolvare') announce(AFTER_SOLUTION_TEXT);
     if (help && before !== 'rezolvare' && state().faza === 'rezolvare') announceSolution();
+    keepFocus();
     if (step.rezultat) props.onResult(step.rezultat);
     if (step.incercare) void saveAttempt(step.incercare).then(setSaveError);
   };
@@ -138,14 +156,19 @@ export function ExerciseCard(props: ExerciseCardProps) {
     setSolutionOpened(false);
     setOutcome(null);
     setVariant(variant() + 1);
+    queueMicrotask(() =>
+      card?.querySelector<HTMLElement>('.card-corp input:not(:disabled), .card-corp button:not(:disabled)')?.focus(),
+    );
   };
 
   const showsSolution = () => help && (state().faza === 'rezolvare' || solutionOpened());
 
   return (
-    <article class="card-exercitiu" aria-labelledby={`ex-${props.nr}`}>
+    <article class="card-exercitiu" aria-labelledby={`ex-${props.nr}`} ref={card}>
       <header class="card-antet">
-        <h2 id={`ex-${props.nr}`}>{props.nr}.</h2>
+        <h2 id={`ex-${props.nr}`} tabindex="-1" aria-label={`Exercițiul ${props.nr}`}>
+          {props.nr}.
+        </h2>
         <LevelBars nivel={ex.nivel} />
       </header>
       <Switch>

@@ -70,10 +70,12 @@ export function ExerciseWindow(props: { zoom: number }) {
   let reviewRecorded = '';
   let testRecorded = '';
 
-  const goTo = (index: number) => {
+  const goTo = (index: number, focusHeading = false) => {
     setCurrent(index);
     setShowing(showing() + 1);
     if (page) page.scrollTop = 0;
+    // The pupil moved on: start reading at the new exercise's heading.
+    if (focusHeading) queueMicrotask(() => page?.querySelector<HTMLElement>('.card-exercitiu h2')?.focus());
   };
 
   createEffect(
@@ -204,7 +206,7 @@ export function ExerciseWindow(props: { zoom: number }) {
                   rezultate={s().rezultate}
                   test={s().test}
                   curent={current()}
-                  onChoose={goTo}
+                  onChoose={(index) => goTo(index, true)}
                 />
               )}
             </Show>
@@ -266,11 +268,11 @@ export function ExerciseWindow(props: { zoom: number }) {
     };
     const next = () => {
       const index = nextIndex(s(), current());
-      if (index !== null) goTo(index);
+      if (index !== null) goTo(index, true);
     };
     const previous = () => {
       const index = previousIndex(s(), current());
-      if (index !== null) goTo(index);
+      if (index !== null) goTo(index, true);
     };
     return (
       <footer class="subsol-exercitii">
@@ -288,6 +290,7 @@ export function ExerciseWindow(props: { zoom: number }) {
               type="button"
               class="buton"
               classList={{ primar: resultShowings().has(showing()) }}
+              data-urmator
               disabled={isLast() && !s().test && allPassed()}
               onClick={next}
             >
@@ -295,7 +298,13 @@ export function ExerciseWindow(props: { zoom: number }) {
             </button>
           }
         >
-          <button type="button" class="buton primar" disabled={s().test && testSaved() === 'salveaza'} onClick={finish}>
+          <button
+            type="button"
+            class="buton primar"
+            data-urmator
+            disabled={s().test && testSaved() === 'salveaza'}
+            onClick={finish}
+          >
             {finalLabel()}
           </button>
         </Show>

@@ -8,6 +8,7 @@ import { ErrorBox } from '../common/ErrorBox';
 import { LessonBlockView } from './LessonBlockView';
 import { LevelTestCard } from '../progress/LevelTestCard';
 import { setLessonContext } from '../teacher/teacher-context';
+import { lessonTitleShown } from '../shell/title-focus';
 
 export interface LessonPageProps {
   capitol: string;
@@ -132,7 +133,12 @@ export function LessonPage(props: LessonPageProps) {
                 <p class="capitol-linie">
                   Capitolul {props.numarCapitol}. {props.titluCapitol}
                 </p>
-                <h1>{v().lesson.titlu}</h1>
+                <h1
+                  tabindex="-1"
+                  ref={(element) => queueMicrotask(() => element.isConnected && lessonTitleShown(element))}
+                >
+                  {v().lesson.titlu}
+                </h1>
               </div>
             </header>
             <Show when={levelTestOffer()}>

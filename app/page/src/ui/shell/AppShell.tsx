@@ -10,6 +10,7 @@ import { OtherScreenView } from './OtherScreenView';
 import { RegionErrorBox } from '../common/RegionErrorBox';
 import { clearLessonJump, lessonJumpRequest } from './lesson-jump';
 import { transformOf } from './magnifier';
+import { focusLessonTitle } from './title-focus';
 import { screenFromAddress, type OtherScreen, type ScreenState } from './screen-state';
 import { THEME_SETTING, applyTheme, normaliseTheme } from './theme';
 import { ZOOM_SETTING, parseZoom, stepZoom, zoomKey, zoomPercentText } from './text-zoom';
@@ -138,7 +139,11 @@ export function AppShell() {
           restrans={collapsed()}
           activ={activeLesson()}
           ecranActiv={activeScreen()}
-          onLesson={(capitol, fisier) => setScreen({ tip: 'lectie', capitol, fisier })}
+          onLesson={(capitol, fisier) => {
+            const shown = activeLesson();
+            setScreen({ tip: 'lectie', capitol, fisier });
+            focusLessonTitle(shown?.capitol === capitol && shown.fisier === fisier);
+          }}
           onToggle={toggleMenu}
           onScreen={(ecran) => setScreen({ tip: ecran })}
         />
