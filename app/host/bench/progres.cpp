@@ -38,11 +38,11 @@ double median(std::vector<double> values) {
 
 int seed(const char* file, const char* count) {
   auto opened = openProgressStore(file);
-  if (!opened.store) {
-    std::fprintf(stderr, "%s\n", opened.error.c_str());
+  if (!opened) {
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
     return 1;
   }
-  auto guard = opened.store->lock().acquire();
+  auto guard = opened.value()->lock().acquire();
   bench::writeAttemptHistory(guard.db(), std::atoi(count));
   std::printf("%s attempts written to %s\n", count, file);
   return 0;
@@ -131,12 +131,12 @@ int main(int argc, char** argv) {
   auto test = testing::makeTestHost();
   test.fake->downloads = tmp.path() / "Downloads";
   auto opened = openProgressStore(tmp.path() / "progres.db");
-  if (!opened.store) {
-    std::fprintf(stderr, "%s\n", opened.error.c_str());
+  if (!opened) {
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
     return 1;
   }
   Host& host = *test.host;
-  host.store = std::move(opened.store);
+  host.store = std::move(opened.value());
   {
     auto guard = host.store->lock().acquire();
     bench::writeAttemptHistory(guard.db(), kAttempts);
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   auto floorStore = openProgressStore(other.path() / "progres.db");
   start = Clock::now();
   {
-    auto guard = floorStore.store->lock().acquire();
+    auto guard = floorStore.value()->lock().acquire();
     bench::writeAttemptHistory(guard.db(), kAttempts + kSaves * 2);
   }
   const double importFloorMs = millisecondsSince(start);

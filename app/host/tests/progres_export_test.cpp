@@ -103,7 +103,7 @@ TEST_F(ProgresExport, ExportThenImportIntoAnEmptyStoreReproducesEveryRow) {
 
   testing::TempDir other;
   auto fresh = testing::makeTestHost();
-  fresh.host->store = openProgressStore(other.path() / "progres.db").store;
+  fresh.host->store = std::move(openProgressStore(other.path() / "progres.db").value());
   const Outcome imported =
       commandTable().invoke(*fresh.host, "importa_progres", {{"json", exported}});
   ASSERT_TRUE(imported.isOk()) << imported.error();

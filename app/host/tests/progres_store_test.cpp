@@ -32,7 +32,7 @@ std::vector<std::string> schemaObjects(const fs::path& file) {
 TEST(ProgresSchema, NewFileGetsEveryStep) {
   TempDir tmp;
   const auto opened = openProgressStore(tmp.path() / "progres.db");
-  ASSERT_NE(opened.store, nullptr) << opened.error;
+  ASSERT_TRUE(opened) << opened.error();
   EXPECT_EQ(versionOf(tmp.path() / "progres.db"), 5);
   EXPECT_EQ(schemaObjects(tmp.path() / "progres.db"),
             (std::vector<std::string>{"table concursuri", "table incercari", "index incercari_set",
@@ -54,7 +54,7 @@ TEST(ProgresSchema, OlderFileGetsOnlyTheMissingStepsAndKeepsItsRows) {
         "VALUES ('c/s', 'e1', '[]', 'usor', '{}', '1', 1, 5, 0, 0, '2024-01-01T00:00:00.000Z');"
         "PRAGMA user_version = 2;");
   }
-  ASSERT_NE(openProgressStore(file).store, nullptr);
+  ASSERT_TRUE(openProgressStore(file));
   EXPECT_EQ(versionOf(file), 5);
   EXPECT_EQ(schemaObjects(file).size(), 7u);
   auto db = db::Database::open(file, 5000);
@@ -68,7 +68,7 @@ TEST(ProgresSchema, LaterOrNegativeVersionsAreLeftUntouched) {
     TempDir tmp;
     const fs::path file = tmp.path() / "progres.db";
     db::Database::open(file, 5000).exec("PRAGMA user_version = " + std::to_string(version));
-    ASSERT_NE(openProgressStore(file).store, nullptr) << version;
+    ASSERT_TRUE(openProgressStore(file)) << version;
     EXPECT_EQ(versionOf(file), version);
     EXPECT_TRUE(schemaObjects(file).empty()) << version;
   }
@@ -84,23 +84,23 @@ TEST(ProgresSchema, StepFailingHalfWayLeavesNothingAndRunsAgainNextTime) {
     db.exec("CREATE TABLE incercari_set (x); PRAGMA user_version = 1;");
   }
   const auto failed = openProgressStore(file);
-  EXPECT_EQ(failed.store, nullptr);
-  EXPECT_EQ(failed.error, file.string() + ": there is already a table named incercari_set");
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.error(), file.string() + ": there is already a table named incercari_set");
   EXPECT_EQ(versionOf(file), 1);
   EXPECT_EQ(schemaObjects(file), (std::vector<std::string>{"table incercari_set", "table setari"}));
 
   db::Database::open(file, 5000).exec("DROP TABLE incercari_set");
   const auto retried = openProgressStore(file);
-  EXPECT_NE(retried.store, nullptr) << retried.error;
+  EXPECT_TRUE(retried) << retried.error();
   EXPECT_EQ(versionOf(file), 5);
 }
 
 TEST(ProgresSchema, OpenFailureNamesTheFile) {
   TempDir tmp;
   const auto opened = openProgressStore(tmp.path() / "lipsa" / "progres.db");
-  EXPECT_EQ(opened.store, nullptr);
-  EXPECT_EQ(opened.error.rfind((tmp.path() / "lipsa" / "progres.db").string() + ": ", 0), 0u)
-      << opened.error;
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(opened.error().rfind((tmp.path() / "lipsa" / "progres.db").string() + ": ", 0), 0u)
+      << opened.error();
 }
 
 class ProgresStore : public testing::StoreFixture {};
@@ -160,8 +160,8 @@ TEST(ProgresStoreProcesses, TwoWritersOnOneFileLoseNothing) {
     if (pid == 0) {
       auto test = testing::makeTestHost();
       auto opened = openProgressStore(file);
-      if (!opened.store) _exit(2);
-      test.host->store = std::move(opened.store);
+      if (!opened) _exit(2);
+      test.host->store = std::move(opened.value());
       for (int i = 0; i < kPerProcess; ++i) {
         const Json args = {{"incercare", testing::attempt("proces" + std::to_string(child),
                                                           "e" + std::to_string(i))}};
@@ -197,8 +197,8 @@ TEST(ProgresStoreProcesses, AnAnsweredSaveSurvivesTheProcessBeingKilled) {
   if (pid == 0) {
     auto test = testing::makeTestHost();
     auto opened = openProgressStore(file);
-    if (!opened.store) _exit(2);
-    test.host->store = std::move(opened.store);
+    if (!opened) _exit(2);
+    test.host->store = std::move(opened.value());
     const Json args = {{"incercare", testing::attempt("c/s", "ucis")}};
     if (!commandTable().invoke(*test.host, "salveaza_incercare", args).isOk()) _exit(3);
     // The page has its answer now; the process dies before anything else can run.
@@ -215,8 +215,8 @@ TEST(ProgresStoreProcesses, AnAnsweredSaveSurvivesTheProcessBeingKilled) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   const auto reopened = openProgressStore(file);
-  ASSERT_NE(reopened.store, nullptr) << reopened.error;
-  auto guard = reopened.store->lock().acquire();
+  ASSERT_TRUE(reopened) << reopened.error();
+  auto guard = reopened.value()->lock().acquire();
   db::Statement query(guard.db(), "SELECT exercitiu_id FROM incercari");
   ASSERT_EQ(query.step(), db::Step::Row);
   EXPECT_EQ(query.text(0), "ucis");

@@ -16,8 +16,8 @@ class StoreFixture : public ::testing::Test {
   StoreFixture() : test(makeTestHost()) {
     test.fake->downloads = tmp.path() / "Descărcări";
     auto opened = openProgressStore(file());
-    EXPECT_EQ(opened.error, "");
-    test.host->store = std::move(opened.store);
+    EXPECT_TRUE(opened) << opened.error();
+    if (opened) test.host->store = std::move(opened.value());
   }
 
   std::filesystem::path file() const { return tmp.path() / "progres.db"; }

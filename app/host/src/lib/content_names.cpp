@@ -8,13 +8,13 @@
 
 namespace kovra {
 
-std::optional<std::string> checkNames(std::initializer_list<std::string_view> names) {
+Status checkNames(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     if (name.empty() || name.find_first_of("/\\") != name.npos || name.find("..") != name.npos) {
-      return "Nume nepermis: „" + std::string(name) + "”";
+      return Failure{"Nume nepermis: „" + std::string(name) + "”"};
     }
   }
-  return std::nullopt;
+  return Done{};
 }
 
 std::string asciiLowercase(std::string_view text) {

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "lib/outcome.hpp"
+
 namespace kovra {
 
 // Names the page sends for content files are single file or folder names, never paths.
-// Returns the failure text for the first refused name (empty, "/", "\" or ".." anywhere).
-std::optional<std::string> checkNames(std::initializer_list<std::string_view> names);
+// Fails with the text for the first refused name (empty, "/", "\" or ".." anywhere).
+Status checkNames(std::initializer_list<std::string_view> names);
 
 // A copy with A-Z turned into a-z and every other byte kept (file-name extensions).
 std::string asciiLowercase(std::string_view text);

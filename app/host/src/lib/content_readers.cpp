@@ -41,7 +41,7 @@ Outcome dataUrlOf(const fs::path& file, std::string_view mediaType) {
 // simply has none, a folder that cannot be read is a failure.
 Outcome jsonIdsIn(Host& host, const Args& args, const char* subfolder) {
   const std::string& capitol = args.text("capitol");
-  if (auto refused = checkNames({capitol})) return Outcome::fail(*refused);
+  if (auto names = checkNames({capitol}); !names) return names.failure();
   const fs::path folder = resolveContentDir(host) / capitol / subfolder;
   const auto kind = entryKind(folder);
   if (!kind) return kind.failure();
@@ -62,7 +62,7 @@ Outcome jsonIdsIn(Host& host, const Args& args, const char* subfolder) {
 Outcome jsonFileIn(Host& host, const Args& args, const char* subfolder) {
   const std::string& capitol = args.text("capitol");
   const std::string& id = args.text("id");
-  if (auto refused = checkNames({capitol, id})) return Outcome::fail(*refused);
+  if (auto names = checkNames({capitol, id}); !names) return names.failure();
   return textOf(resolveContentDir(host) / capitol / subfolder / (id + ".json"));
 }
 
@@ -71,7 +71,7 @@ Outcome jsonFileIn(Host& host, const Args& args, const char* subfolder) {
 Outcome citeste_lectie(Host& host, const Args& args) {
   const std::string& capitol = args.text("capitol");
   const std::string& fisier = args.text("fisier");
-  if (auto refused = checkNames({capitol, fisier})) return Outcome::fail(*refused);
+  if (auto names = checkNames({capitol, fisier}); !names) return names.failure();
   return textOf(resolveContentDir(host) / capitol / fisier);
 }
 
@@ -94,7 +94,7 @@ Outcome lista_concursuri(Host& host, const Args& args) {
 Outcome citeste_imagine(Host& host, const Args& args) {
   const std::string& capitol = args.text("capitol");
   const std::string& nume = args.text("nume");
-  if (auto refused = checkNames({capitol, nume})) return Outcome::fail(*refused);
+  if (auto names = checkNames({capitol, nume}); !names) return names.failure();
   const auto mediaType = imageMediaType(nume);
   if (!mediaType) {
     return Outcome::fail("Tip de imagine nepermis: „" + nume +
@@ -106,7 +106,7 @@ Outcome citeste_imagine(Host& host, const Args& args) {
 Outcome citeste_clip(Host& host, const Args& args) {
   const std::string& capitol = args.text("capitol");
   const std::string& nume = args.text("nume");
-  if (auto refused = checkNames({capitol, nume})) return Outcome::fail(*refused);
+  if (auto names = checkNames({capitol, nume}); !names) return names.failure();
   if (!nume.ends_with(".md") && !nume.ends_with(".json")) {
     return Outcome::fail("Fișier de clip nepermis: „" + nume + "” (doar .md sau .json)");
   }
@@ -116,7 +116,7 @@ Outcome citeste_clip(Host& host, const Args& args) {
 Outcome citeste_audio(Host& host, const Args& args) {
   const std::string& capitol = args.text("capitol");
   const std::string& nume = args.text("nume");
-  if (auto refused = checkNames({capitol, nume})) return Outcome::fail(*refused);
+  if (auto names = checkNames({capitol, nume}); !names) return names.failure();
   if (!nume.ends_with(".mp3")) {
     return Outcome::fail("Fișier audio nepermis: „" + nume + "” (doar .mp3)");
   }
@@ -125,7 +125,7 @@ Outcome citeste_audio(Host& host, const Args& args) {
 
 Outcome citeste_skill(Host& host, const Args& args) {
   const std::string& nume = args.text("nume");
-  if (auto refused = checkNames({nume})) return Outcome::fail(*refused);
+  if (auto names = checkNames({nume}); !names) return names.failure();
   return textOf(resolveContentDir(host) / "profesor" / (nume + ".md"));
 }
 
@@ -135,7 +135,7 @@ Outcome arhiva_lista(Host& host, const Args&) {
 
 Outcome arhiva_deschide(Host& host, const Args& args) {
   const std::string& fisier = args.text("fisier");
-  if (auto refused = checkNames({fisier})) return Outcome::fail(*refused);
+  if (auto names = checkNames({fisier}); !names) return names.failure();
   const std::string lowered = asciiLowercase(fisier);
   if (!lowered.ends_with(".pdf")) {
     return Outcome::fail("Fișier nepermis: „" + fisier + "” (doar .pdf)");

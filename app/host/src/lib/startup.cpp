@@ -30,8 +30,8 @@ Status runStartupHook(Host& host) {
   }
 
   auto opened = openProgressStore(dataDir / "progres.db");
-  if (!opened.store) return Failure{opened.error};
-  host.store = std::move(opened.store);
+  if (!opened) return opened.failure();
+  host.store = std::move(opened.value());
   return Done{};
 }
 

@@ -193,13 +193,14 @@ std::optional<std::string> replaceTables(db::Database& db, std::string_view text
 
 }  // namespace
 
-std::optional<std::string> importExportDocument(db::Database& db, std::string_view text) {
+Status importExportDocument(db::Database& db, std::string_view text) {
   // Whatever goes wrong ends here as a text, after the transaction has rolled back: an
   // exception reaching the store lock would break it for every later command.
   try {
-    return replaceTables(db, text);
+    if (auto failure = replaceTables(db, text)) return Failure{std::move(*failure)};
+    return Done{};
   } catch (const std::exception& error) {
-    return "Fișierul nu a putut fi importat: " + std::string(error.what());
+    return Failure{"Fișierul nu a putut fi importat: " + std::string(error.what())};
   }
 }
 

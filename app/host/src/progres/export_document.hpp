@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/outcome.hpp"
 #include "progres/sqlite.hpp"
 
 namespace kovra {
@@ -22,7 +23,6 @@ std::string exportText(const nlohmann::json& document);
 std::string buildExportDocument(db::Database& db);
 
 // Replaces the content of every table with the document's rows, all or nothing.
-// Returns the failure text, or nothing on success.
-std::optional<std::string> importExportDocument(db::Database& db, std::string_view text);
+Status importExportDocument(db::Database& db, std::string_view text);
 
 }  // namespace kovra

@@ -204,9 +204,8 @@ Outcome exporta_progres(Host& host, const Args&) {
 
 Outcome importa_progres(Host& host, const Args& args) {
   return withStore(host, [&](db::Database& db) {
-    if (auto failure = importExportDocument(db, args.text("json"))) {
-      return Outcome::fail(std::move(*failure));
-    }
+    auto imported = importExportDocument(db, args.text("json"));
+    if (!imported) return Outcome(imported.failure());
     return Outcome::ok();
   });
 }

@@ -74,9 +74,9 @@ OpenedStore openProgressStore(const std::filesystem::path& file) {
     auto db = db::Database::open(file, kBusyTimeoutMs);
     useWriteAheadLog(db);
     migrateSchema(db);
-    return {std::make_unique<ProgressStore>(std::move(db), file), {}};
+    return std::make_unique<ProgressStore>(std::move(db), file);
   } catch (const db::DbError& error) {
-    return {nullptr, file.string() + ": " + error.what()};
+    return Failure{file.string() + ": " + error.what()};
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "lib/outcome.hpp"
 #include "progres/store_lock.hpp"
 
 namespace kovra {
@@ -36,10 +37,8 @@ class ProgressStore {
   std::filesystem::path file_;
 };
 
-struct OpenedStore {
-  std::unique_ptr<ProgressStore> store;  // null on failure
-  std::string error;
-};
+// The open store, or the text saying which file failed and why.
+using OpenedStore = Result<std::unique_ptr<ProgressStore>>;
 
 // Opens (creating if missing) the progress database and brings its schema up to date.
 OpenedStore openProgressStore(const std::filesystem::path& file);
