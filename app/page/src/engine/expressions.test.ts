@@ -117,7 +117,7 @@ describe('evaluate', () => {
     ['sqrt()', 'Funcția „sqrt” trebuie să primească un argument, dar aici nu are niciunul la poziția 1 în „sqrt()”.'],
     [
       '1 + min()',
-      'Funcția „min” trebuie să primească cel puțin un argument, dar aici nu are niciunul la poziția 5 în „1 + min()”.',
+      'Funcția „min” trebuie să primească cel puțin două argumente, dar aici nu are niciunul la poziția 5 în „1 + min()”.',
     ],
     [
       'round(1, 2, 3)',

@@ -30,6 +30,8 @@ describe('parseFunction', () => {
     ['m(x) = max(1, 2)', 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).'],
     ['m(t) = max(t,2)', 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).'],
     ['m(t) = 2*(1 + max(t ,2))', 'Scrie argumentele funcției despărțite prin „;”, de exemplu max(1; 2).'],
+    // A comma between digits is a decimal comma, so this is max of one number: never silently 1,2.
+    ['m(x) = max(1,2)', /„max” trebuie să primească cel puțin două argumente/],
     ['m(t) = max(1;(t,2))', 'Lipsește „)” la poziția 9 în „max(1,(t,2))”.'],
     [
       'f(t) = sqrt(4; 9)',
