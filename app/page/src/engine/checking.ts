@@ -37,6 +37,15 @@ const unknownUnit = (unit: string) =>
 // Only an exercise whose drawn numbers give no value (a division by 0) gets here: nothing to judge against.
 const NO_EXPECTED_VALUE = 'Exercițiul nu se poate verifica: cu aceste numere rezultatul nu se poate calcula.';
 
+/** The answer field a numeric verdict finds fault with, so the page can mark it. */
+export function faultyField(verdict: Verdict): 'valoare' | 'unitate' | null {
+  if (verdict.stare === 'gresit') return verdict.greseala === 'unitate' ? 'unitate' : 'valoare';
+  if (verdict.stare !== 'invalid') return null;
+  if (verdict.mesaj === NOT_A_NUMBER) return 'valoare';
+  if (verdict.mesaj === UNIT_MISSING || verdict.mesaj.startsWith('Nu recunosc unitatea')) return 'unitate';
+  return null;
+}
+
 // Factors of the usual unit-conversion slips (km↔m, m↔cm, min↔s, h↔s, km/h↔m/s), in this order.
 const CONVERSION_FACTORS = [1000, 100, 60, 3600, 3.6];
 

@@ -246,6 +246,31 @@ describe('numeric with givens', () => {
     expect(stored()).toMatchObject([{ raspuns: '18 km/h', corect: true, parametri: '{"d":100,"t":20}' }]);
   });
 
+  it('marks the field at fault and links it to the verdict and its explanation', async () => {
+    renderCard({ ...numeric, date: undefined, cerut: undefined } as Exercise);
+    const valueField = screen.getByLabelText('Valoarea');
+    const unitField = screen.getByLabelText('Unitatea de măsură');
+    const described = (field: HTMLElement) =>
+      (field.getAttribute('aria-describedby') ?? '')
+        .split(' ')
+        .map((id) => document.getElementById(id)?.textContent?.trim());
+
+    type('Valoarea', '5');
+    type('Unitatea de măsură', 'kg');
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    expect(unitField.getAttribute('aria-invalid')).toBe('true');
+    expect(valueField.getAttribute('aria-invalid')).toBeNull();
+    expect(described(unitField)).toEqual(['greșit', '„kg” măsoară o masă, dar aici se cere o viteză.']);
+
+    type('Valoarea', 'cinci');
+    type('Unitatea de măsură', 'm/s');
+    fireEvent.click(button(/Verifică/));
+    expect(valueField.getAttribute('aria-invalid')).toBe('true');
+    expect(unitField.getAttribute('aria-invalid')).toBeNull();
+    expect(described(valueField)).toEqual(['Scrie un număr, de exemplu 12,5.']);
+  });
+
   it('asks no unit for a given that is a pure number', () => {
     renderCard({
       ...numeric,

@@ -1,5 +1,6 @@
 // A value field, a unit field and "Verifică"; Enter in either field submits.
-import { Show, createSignal } from 'solid-js';
+import { Show, createSignal, createUniqueId } from 'solid-js';
+import { faultyField } from '../../engine/checking';
 import { Icon } from '../common/Icon';
 import { VerdictMark, diagnosticOf, type ShownVerdict } from './VerdictMark';
 
@@ -24,6 +25,12 @@ export function NumericAnswerRow(props: NumericAnswerRowProps) {
       submit();
     }
   };
+  const id = createUniqueId();
+  const faulty = () => (props.verdict ? faultyField(props.verdict) : null);
+  // A field at fault says so and points at the verdict and the explanation under it.
+  const invalid = (field: 'valoare' | 'unitate') => (faulty() === field ? 'true' : undefined);
+  const describedBy = (field: 'valoare' | 'unitate') =>
+    faulty() !== field ? undefined : diagnosticOf(props.verdict) ? `verdict-${id} diagnostic-${id}` : `verdict-${id}`;
   const state = () => ({
     'camp-corect': props.verdict?.stare === 'corect',
     'camp-gresit': props.verdict?.stare === 'gresit',
@@ -42,6 +49,8 @@ export function NumericAnswerRow(props: NumericAnswerRowProps) {
           placeholder="număr"
           aria-label={props.simbol ? `Valoarea lui ${props.simbol}` : 'Valoarea'}
           value={value()}
+          aria-invalid={invalid('valoare')}
+          aria-describedby={describedBy('valoare')}
           disabled={props.dezactivat}
           onInput={(e) => setValue(e.currentTarget.value)}
           onKeyDown={onKey}
@@ -54,6 +63,8 @@ export function NumericAnswerRow(props: NumericAnswerRowProps) {
             placeholder="unitate"
             aria-label="Unitatea de măsură"
             value={unit()}
+            aria-invalid={invalid('unitate')}
+            aria-describedby={describedBy('unitate')}
             disabled={props.dezactivat}
             onInput={(e) => setUnit(e.currentTarget.value)}
             onKeyDown={onKey}
@@ -64,9 +75,15 @@ export function NumericAnswerRow(props: NumericAnswerRowProps) {
             <Icon name="bifa" /> Verifică
           </button>
         </Show>
-        <VerdictMark verdict={props.verdict} />
+        <VerdictMark verdict={props.verdict} id={`verdict-${id}`} />
       </div>
-      <Show when={diagnosticOf(props.verdict)}>{(text) => <p class="diagnostic">{text()}</p>}</Show>
+      <Show when={diagnosticOf(props.verdict)}>
+        {(text) => (
+          <p class="diagnostic" id={`diagnostic-${id}`}>
+            {text()}
+          </p>
+        )}
+      </Show>
     </div>
   );
 }

@@ -7,9 +7,9 @@ import { typesetPowers } from '../common/unit-text';
 /** Either a judged verdict or a prompt such as "Alege un răspuns." shown the same neutral way. */
 export type ShownVerdict = Verdict | null | undefined;
 
-export function VerdictMark(props: { verdict: ShownVerdict }) {
+export function VerdictMark(props: { verdict: ShownVerdict; id?: string }) {
   return (
-    <span class="verdict" role="status">
+    <span class="verdict" role="status" id={props.id}>
       <Switch>
         <Match when={props.verdict?.stare === 'corect' && props.verdict}>
           {(v) => (
