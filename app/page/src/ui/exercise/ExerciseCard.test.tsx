@@ -32,7 +32,7 @@ const choice: Exercise = {
   enunt: 'Ce mărime e viteza?',
   variante: ['scalară', 'vectorială', 'nici una'],
   corect: 1,
-  diagnostic: { '0': 'Are și direcție.' },
+  diagnostic: { '0': 'Are și direcție.', '2': 'Gândește-te la $1\\ \\text{h} = 3600\\ \\text{s}$.' },
 };
 
 function renderCard(exercitiu: Exercise, faraAjutor = false) {
@@ -105,6 +105,10 @@ describe('multiple choice', () => {
     fireEvent.click(button(/nici una/));
     fireEvent.click(button(/Verifică/));
     expect(screen.getByText('Indiciul 2.')).toBeTruthy();
+    // The explanation's mathematics is typeset, not shown as its source.
+    const diagnostic = document.querySelector('.diagnostic')!;
+    expect(diagnostic.querySelector('.katex')).toBeTruthy();
+    expect(diagnostic.textContent).not.toContain('$');
     expect(screen.queryByText('Rezolvare')).toBeNull();
     // After a wrong answer the solution may be asked for.
     expect(button('Vezi rezolvarea')).toBeTruthy();

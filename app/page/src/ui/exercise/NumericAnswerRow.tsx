@@ -2,6 +2,7 @@
 import { Show, createSignal, createUniqueId } from 'solid-js';
 import { faultyField } from '../../engine/checking';
 import { Icon } from '../common/Icon';
+import { RichText } from '../common/RichText';
 import { VerdictMark, diagnosticOf, type ShownVerdict } from './VerdictMark';
 
 export interface NumericAnswerRowProps {
@@ -80,7 +81,7 @@ export function NumericAnswerRow(props: NumericAnswerRowProps) {
       <Show when={diagnosticOf(props.verdict)}>
         {(text) => (
           <p class="diagnostic" id={`diagnostic-${id}`}>
-            {text()}
+            <RichText text={text()} inline />
           </p>
         )}
       </Show>

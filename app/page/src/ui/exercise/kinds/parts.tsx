@@ -39,7 +39,13 @@ export function OptionList(props: {
             </button>
             <Show when={props.chosen === index && props.verdict?.stare !== 'invalid'}>
               <VerdictMark verdict={props.verdict} />
-              <Show when={diagnosticOf(props.verdict)}>{(text) => <p class="diagnostic">{text()}</p>}</Show>
+              <Show when={diagnosticOf(props.verdict)}>
+                {(text) => (
+                  <p class="diagnostic">
+                    <RichText text={text()} inline />
+                  </p>
+                )}
+              </Show>
             </Show>
           </li>
         )}
