@@ -201,7 +201,10 @@ export function ExerciseCard(props: ExerciseCardProps) {
                   verdict={verdict()}
                   onAnswer={submit}
                   onChange={() => setVerdict(null)}
-                  onGivensDone={() => setShowing({ ...showing(), stare: givensDone(state()) })}
+                  onGivensDone={() => {
+                    setShowing({ ...showing(), stare: givensDone(state()) });
+                    keepFocus();
+                  }}
                 />
               </div>
             )}
