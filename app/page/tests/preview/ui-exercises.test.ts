@@ -147,7 +147,7 @@ describe('exercise window', () => {
           .nth(plan.gresit as number)
           .click();
         await page.getByRole('button', { name: 'Verifică', exact: true }).click();
-        await page.getByText('Indiciul 1.').waitFor();
+        await page.getByText('Indiciul 1.', { exact: true }).waitFor();
       }
       await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
       const violations = (await page.evaluate(

@@ -167,4 +167,24 @@ describe('exercise window with the keyboard alone', () => {
       await page.close();
     }
   });
+
+  it('skips to the lesson, and a lesson chosen in the contents gets the focus at its title', async () => {
+    const page = await openApp(harness);
+    try {
+      await page.locator('.pagina-lectie h1').waitFor();
+      await page.keyboard.press('Tab');
+      expect(await focused(page)).toMatchObject({ tag: 'a', name: 'Sari la lecție' });
+      await page.keyboard.press('Enter');
+      expect((await focused(page)).tag).toBe('main');
+
+      const other = page.locator('.lectie-buton:not(.activ)').first();
+      const title = await other.locator('.lectie-titlu').innerText();
+      await other.focus();
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.activeElement?.tagName === 'H1');
+      expect((await focused(page)).name).toBe(title.trim());
+    } finally {
+      await page.close();
+    }
+  });
 });

@@ -134,6 +134,17 @@ export function AppShell() {
   return (
     <>
       <div class="aplicatie" classList={{ 'meniu-restrans': collapsed() }} ref={layout}>
+        <a
+          class="sari-la-lectie"
+          href="#zona-principala"
+          onClick={(event) => {
+            // The address names the screen, so the jump moves focus without touching it.
+            event.preventDefault();
+            main?.focus();
+          }}
+        >
+          Sari la lecție
+        </a>
         <ContentsMenu
           capitole={chapters()}
           restrans={collapsed()}
@@ -149,6 +160,8 @@ export function AppShell() {
         />
         <main
           class="zona-principala"
+          id="zona-principala"
+          tabindex="-1"
           ref={(element) => {
             main = element;
             magnifier.attach(element);
