@@ -7,10 +7,7 @@ set -euo pipefail
 BUILD=$1
 VERSION=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
-SOURCE=$(cd "$HERE/../.." && pwd)
 source "$HERE/installed-course.sh"
-SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
 
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$SCRATCH/pachet" >/dev/null
 debs=("$SCRATCH"/pachet/kovra_"$VERSION"_*.deb)

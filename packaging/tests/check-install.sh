@@ -7,10 +7,7 @@ set -euo pipefail
 BUILD=$1
 VERSION=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
-SOURCE=$(cd "$HERE/../.." && pwd)
 source "$HERE/installed-course.sh"
-SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
 
 DESTDIR="$SCRATCH/root" cmake --install "$BUILD" --prefix /usr >/dev/null
 PREFIX=$SCRATCH/root/usr

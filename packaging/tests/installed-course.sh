@@ -1,6 +1,11 @@
 # Shared by the packaging tests (sourced): checks that an installed Kovra under the prefix $1,
 # started with an empty data folder and no KOVRA_CONTINUT, reads the course installed beside it
-# and lists the same chapters as the source course $2.
+# and lists the same chapters as the source course $2. Sourcing it also sets SOURCE (the
+# repository) and SCRATCH (a folder removed when the script ends).
+SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+SCRATCH=$(mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
+
 check_installed_course() {
   local prefix=$1 source_course=$2 data
   data=$(mktemp -d)

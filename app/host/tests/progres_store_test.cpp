@@ -148,6 +148,16 @@ TEST(ProgresCommands, FailClearlyBeforeTheStoreIsOpen) {
   EXPECT_EQ(outcome.error(), "Baza de date cu progresul nu este deschisă.");
 }
 
+// In a forked child: a host with its own connection to `file`; the child exits with status 2
+// when the store cannot be opened.
+testing::TestHost childHostOn(const fs::path& file) {
+  auto test = testing::makeTestHost();
+  auto opened = openProgressStore(file);
+  if (!opened) _exit(2);
+  test.host->store = std::move(opened.value());
+  return test;
+}
+
 // Each child process opens the (new) file itself and stores its attempts through the commands.
 TEST(ProgresStoreProcesses, TwoWritersOnOneFileLoseNothing) {
   TempDir tmp;
@@ -158,10 +168,7 @@ TEST(ProgresStoreProcesses, TwoWritersOnOneFileLoseNothing) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      auto test = testing::makeTestHost();
-      auto opened = openProgressStore(file);
-      if (!opened) _exit(2);
-      test.host->store = std::move(opened.value());
+      auto test = childHostOn(file);
       for (int i = 0; i < kPerProcess; ++i) {
         const Json args = {{"incercare", testing::attempt("proces" + std::to_string(child),
                                                           "e" + std::to_string(i))}};
@@ -195,10 +202,7 @@ TEST(ProgresStoreProcesses, AnAnsweredSaveSurvivesTheProcessBeingKilled) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    auto test = testing::makeTestHost();
-    auto opened = openProgressStore(file);
-    if (!opened) _exit(2);
-    test.host->store = std::move(opened.value());
+    auto test = childHostOn(file);
     const Json args = {{"incercare", testing::attempt("c/s", "ucis")}};
     if (!commandTable().invoke(*test.host, "salveaza_incercare", args).isOk()) _exit(3);
     // The page has its answer now; the process dies before anything else can run.
