@@ -7,7 +7,7 @@ import { parseSeries } from '../../app/page/src/engine/charts';
 import { parseContest } from '../../app/page/src/engine/contest';
 import { parseExerciseSet, type ExerciseSet } from '../../app/page/src/engine/exercise-set';
 import { parseLesson, type Lesson } from '../../app/page/src/engine/lesson';
-import { parseScenario } from '../../app/page/src/ui/clips/scenario';
+import { parseScenario } from '../../app/page/src/engine/clips/scenario';
 import { GAME_IDS } from '../../app/page/src/ui/lesson/games';
 import { controlCharacterIn, ESCAPE_ADVICE, textsOf } from './control-chars';
 import { checkExercise } from './exercise-checks';

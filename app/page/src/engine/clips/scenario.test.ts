@@ -63,6 +63,21 @@ describe('parseScenario', () => {
       'Rândul 5: întrebarea nu e închisă',
     ],
     [
+      'a question without an id',
+      '# T\nscena: miscare\n\nText.\n\n::: intrebare corect=0\nDe ce?\n- a\n- b\n:::',
+      'Rândul 6: întrebarea are nevoie de „id=…”.',
+    ],
+    [
+      'a question with one option',
+      '# T\nscena: miscare\n\nText.\n::: intrebare id=q corect=0\nDe ce?\n- a\n:::',
+      'Rândul 5: întrebarea are nevoie de enunț și de cel puțin 2 variante („- …”).',
+    ],
+    [
+      'a right option that is not a whole number',
+      '# T\nscena: miscare\n\nText.\n::: intrebare id=q corect=1.0\nDe ce?\n- a\n- b\n:::',
+      'Rândul 5: „corect=” trebuie să fie numărul unei variante (de la 0).',
+    ],
+    [
       'a right option out of range',
       '# T\nscena: miscare\n\nText.\n::: intrebare id=q corect=2\nDe ce?\n- a\n- b\n:::',
       'Rândul 5: „corect=” trebuie să fie numărul unei variante (de la 0).',
