@@ -1,5 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { calculate, calculatorLineAfterEquals, formatCalculatorResult, normaliseCalculation } from './calculator';
+import {
+  calculate,
+  calculatorLineAfterEquals,
+  clampPanelOffset,
+  formatCalculatorResult,
+  normaliseCalculation,
+} from './calculator';
 
 describe('normaliseCalculation', () => {
   it.each([
@@ -80,5 +86,20 @@ describe('the calculator line', () => {
     [1e-7, '1e-7'],
   ])('"=" on %d leaves %s', (value, expected) => {
     expect(calculatorLineAfterEquals(value)).toBe(expected);
+  });
+});
+
+describe('clampPanelOffset', () => {
+  const room = { sheetWidth: 800, sheetHeight: 600, panelWidth: 264, panelHeight: 376 };
+  it.each([
+    [-100, 50, [-100, 50]],
+    [30, -20, [0, 0]],
+    [-900, 900, [-512, 200]],
+  ])('(%d, %d) → %j', (dx, dy, expected) => {
+    expect(clampPanelOffset(dx, dy, room)).toEqual(expected);
+  });
+
+  it('stays put on a sheet smaller than the panel', () => {
+    expect(clampPanelOffset(-50, 50, { ...room, sheetWidth: 200, sheetHeight: 300 })).toEqual([0, 0]);
   });
 });

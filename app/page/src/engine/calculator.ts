@@ -75,3 +75,25 @@ export function calculatorLineAfterEquals(value: number): string {
   const shown = formatCalculatorResult(value);
   return shown.includes('10^') ? withDecimalComma(String(value)) : shown;
 }
+
+/** Sizes in pixels of the sheet the panel floats on, and of the panel itself. */
+export interface PanelRoom {
+  sheetWidth: number;
+  sheetHeight: number;
+  panelWidth: number;
+  panelHeight: number;
+}
+
+/** The gap kept between the dragged panel and the sheet's far edges. */
+const PANEL_EDGE_GAP = 24;
+
+/**
+ * The panel's offset from its place in the sheet's top-right corner, kept inside the sheet: it
+ * moves left and down only, by at most the room the sheet leaves.
+ */
+export function clampPanelOffset(dx: number, dy: number, room: PanelRoom): [number, number] {
+  const left = Math.max(0, room.sheetWidth - room.panelWidth - PANEL_EDGE_GAP);
+  const down = Math.max(0, room.sheetHeight - room.panelHeight - PANEL_EDGE_GAP);
+  // Adding 0 turns a -0 into 0.
+  return [Math.min(0, Math.max(-left, dx)) + 0, Math.max(0, Math.min(down, dy))];
+}
