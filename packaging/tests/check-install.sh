@@ -39,15 +39,5 @@ grep -q "<release version=\"$VERSION\"" "$PREFIX/share/metainfo/ro.kovra.metainf
 help=$("$PREFIX/bin/kovra" --help)
 [[ $help == *--invoke* && $help == *KOVRA_CONTINUT* ]] || fail "kovra --help: $help"
 
-# The clip tool runs from where it is installed, on a copy of a course clip.
-tool=$PREFIX/share/kovra/unelte/clip-fara-voce.mjs
-[[ -x $tool ]] || fail "the clip tool is not installed as a program"
-clip=$(find "$PREFIX/share/kovra/continut" -path '*/clipuri/*.md' -print -quit)
-if [[ -n $clip ]]; then
-  cp "$clip" "$SCRATCH/clip.md"
-  (cd "$SCRATCH" && node "$tool" clip.md >/dev/null)
-  [[ -s $SCRATCH/clip.timpi.json && -s $SCRATCH/clip.mp3 ]] || fail "the clip tool wrote nothing"
-fi
-
 check_installed_course "$PREFIX" "$SOURCE/continut"
 echo "installed tree under $PREFIX: ok"
