@@ -49,6 +49,7 @@ describe('the course checker on a broken course', () => {
     ['an unknown game', '01-capitol/01-lectie.md: rândul 28: jocul „nu-exista” nu există (jocuri: '],
     ['a missing clip', '01-capitol/01-lectie.md: rândul 22: clipul „lipsa” nu se poate citi'],
     ['a missing voice', '01-capitol/clipuri/mut.mp3: '],
+    ['a marker the scene does not know', '01-capitol/clipuri/mut.md: acțiuni necunoscute în scena „tren”: zboara.'],
     [
       'timings for fewer words',
       '01-capitol/clipuri/mut.timpi.json: are timpi pentru 1 din cele 2 cuvinte ale clipului',
