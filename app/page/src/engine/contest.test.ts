@@ -21,8 +21,13 @@ const contest = (changes: Record<string, unknown> = {}) =>
 
 describe('parseContest', () => {
   it('reads a sound contest, decimal points adding up to 10 included', () => {
-    const barem = [0.1, 0.2, 9.7].map((puncte) => ({ text: 'x', puncte }));
-    expect(parseContest(contest({ probleme: [problem({ barem })] })).probleme[0].barem).toHaveLength(3);
+    for (const points of [
+      [0.1, 0.2, 9.7],
+      [3.3, 3.3, 3.4],
+    ]) {
+      const barem = points.map((puncte) => ({ text: 'x', puncte }));
+      expect(parseContest(contest({ probleme: [problem({ barem })] })).probleme[0].barem).toHaveLength(3);
+    }
   });
 
   it.each([
@@ -42,6 +47,11 @@ describe('parseContest', () => {
     [
       'a scheme of 9,5 points',
       contest({ probleme: [problem({ barem: [{ text: 'a', puncte: 9.5 }] })] }),
+      /^Problema „p1”: baremul are 9,5 puncte, nu 10\.$/,
+    ],
+    [
+      'a scheme of 3 + 4 + 2,5 points',
+      contest({ probleme: [problem({ barem: [3, 4, 2.5].map((puncte) => ({ text: 'x', puncte })) })] }),
       /^Problema „p1”: baremul are 9,5 puncte, nu 10\.$/,
     ],
     [
