@@ -2,7 +2,14 @@
 // drawing goes, and the graphs' boxes and marked points under the pointer.
 import { evaluate } from '../expressions';
 import { frameGraph, type GraphFrame } from '../graphs';
-import type { BoardElement, BoardView, GraphBoardElement, PressurePoint, SheetPoint } from './elements';
+import {
+  toSheet,
+  type BoardElement,
+  type BoardView,
+  type GraphBoardElement,
+  type PressurePoint,
+  type SheetPoint,
+} from './elements';
 
 /** Sheet units per character when a text's width is estimated (hit test and export). */
 const HIT_CHARACTER_WIDTH = 0.56;
@@ -249,9 +256,14 @@ export function movedGraph(start: GraphBoardElement, dx: number, dy: number): Gr
   return { ...start, poz: [start.poz[0] + dx, start.poz[1] + dy] };
 }
 
-/** A new graph's box, centred on the visible part of the sheet. */
-export function centredGraphBox(view: BoardView, width: number, height: number): SheetPoint {
-  const cx = (width / 2 - view.tx) / view.s;
-  const cy = (height / 2 - view.ty) / view.s;
-  return [Math.round(cx - 210), Math.round(cy - 140)];
+/** The top-left corner of a box of `width` × `height` centred on the visible part of the sheet. */
+export function centredBox(
+  view: BoardView,
+  screenWidth: number,
+  screenHeight: number,
+  width: number,
+  height: number,
+): SheetPoint {
+  const [cx, cy] = toSheet(view, [screenWidth / 2, screenHeight / 2]);
+  return [Math.round(cx - width / 2), Math.round(cy - height / 2)];
 }

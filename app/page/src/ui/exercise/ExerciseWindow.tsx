@@ -19,7 +19,7 @@ import { ErrorBox } from '../common/ErrorBox';
 import { AnnouncementsProvider } from './announcements';
 import { ExerciseCard } from './ExerciseCard';
 import { Icon } from '../common/Icon';
-import { Placeholder } from '../common/Placeholder';
+import { DrawingBoard } from '../board/DrawingBoard';
 import { SetProgressBar } from './SetProgressBar';
 
 export const BOARD_SETTING = 'tabla_vizibila';
@@ -154,6 +154,12 @@ export function ExerciseWindow(props: { zoom: number }) {
   window.addEventListener('keydown', onKeyDown);
   onCleanup(() => window.removeEventListener('keydown', onKeyDown));
 
+  const boardKey = () => {
+    const s = session();
+    const exercitiu = s?.exercitii[current()];
+    return s && exercitiu ? `${s.setId}/${exercitiu.id}` : null;
+  };
+
   const title = () => {
     const s = session();
     const request = exerciseMode().deschis;
@@ -237,12 +243,10 @@ export function ExerciseWindow(props: { zoom: number }) {
             </div>
             <Show when={boardShown()}>
               <aside class="coloana-tabla" aria-label="Tabla">
-                <div
-                  class="tabla-loc"
-                  data-cheie={session() ? `${session()!.setId}/${session()!.exercitii[current()]?.id}` : ''}
-                >
-                  <Placeholder />
-                </div>
+                {/* One board per exercise: switching exercise opens that exercise's board afresh. */}
+                <Show when={boardKey()} keyed>
+                  {(cheie) => <DrawingBoard cheie={cheie} />}
+                </Show>
               </aside>
             </Show>
           </div>
