@@ -5,6 +5,10 @@ import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import { ContentsMenu } from './ContentsMenu';
 import { ErrorBox } from '../common/ErrorBox';
 import { ExerciseWindow } from '../exercise/ExerciseWindow';
+import { ContestWindow } from '../contests/ContestWindow';
+import { closeContest, contestMode } from '../../engine/contest-mode';
+import { FigureViewer } from '../figure-viewer/FigureViewer';
+import { figureViewerState } from '../common/figure-viewer-state';
 import { LessonPage } from '../lesson/LessonPage';
 import { OtherScreenView } from './OtherScreenView';
 import { RegionErrorBox } from '../common/RegionErrorBox';
@@ -125,10 +129,13 @@ export function AppShell() {
     { equals: (a, b) => a?.capitol === b?.capitol && a?.fisier === b?.fisier },
   );
 
-  // While the exercise window covers everything, the page under it takes no focus or clicks.
+  // While the exercise window or the figure viewer covers everything, the page under it takes no focus or clicks.
   let layout: HTMLDivElement | undefined;
   createEffect(() => {
-    if (layout) layout.inert = exerciseMode().deschis !== null;
+    if (layout) {
+      layout.inert =
+        exerciseMode().deschis !== null || figureViewerState().deschis !== null || contestMode().deschis !== null;
+    }
   });
 
   return (
@@ -210,6 +217,14 @@ export function AppShell() {
           <ExerciseWindow zoom={zoom()} />
         </RegionErrorBox>
       </Show>
+      <Show when={contestMode().deschis} keyed>
+        {(cerere) => (
+          <RegionErrorBox fullWindow onClose={closeContest}>
+            <ContestWindow cerere={cerere} />
+          </RegionErrorBox>
+        )}
+      </Show>
+      <FigureViewer />
       <Show when={zoomIndicator()}>
         {(text) => (
           <div class="indicator-zoom" role="status">
