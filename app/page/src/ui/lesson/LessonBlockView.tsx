@@ -3,6 +3,7 @@ import { Dynamic } from 'solid-js/web';
 import { Match, Show, Switch } from 'solid-js';
 import { BLOCK_LABELS, MARGIN_KINDS, type BlockKind, type LessonBlock } from '../../engine/lesson';
 import { ChartView } from '../common/ChartView';
+import { ClipPlayer } from '../clips/ClipPlayer';
 import { ExerciseSetBlock } from './ExerciseSetBlock';
 import { FigureView } from '../common/FigureView';
 import { Icon, type IconName } from '../common/Icon';
@@ -92,7 +93,7 @@ export function LessonBlockView(props: { bloc: LessonBlock; capitol: string; num
             <Icon name="clip" /> Clip{a().titlu ? `: ${a().titlu}` : ''}
           </h3>
           <div class="clip-loc" data-clip={a().id}>
-            <Placeholder />
+            <ClipPlayer capitol={props.capitol} id={a().id!} titlu={a().titlu ?? ''} />
           </div>
         </section>
       </Match>
