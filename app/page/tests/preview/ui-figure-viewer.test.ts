@@ -241,3 +241,76 @@ describe('figure viewer', () => {
     }
   });
 });
+
+describe('board calculator', () => {
+  it('calculates by clicks and by typing beside an exercise, moves within the sheet and closes with Escape', async () => {
+    const page = await openApp(harness);
+    try {
+      await page.locator('.bloc-set .linie-scor').first().waitFor();
+      await page.getByRole('button', { name: 'Începe exercițiile' }).first().click();
+      const exercises = page.getByRole('dialog').first();
+      const board = page.getByRole('region', { name: 'Tabla de desen' });
+      await board.waitFor();
+      const toggle = board.getByRole('button', { name: 'Calculator', exact: true });
+      await toggle.click();
+      expect(await toggle.getAttribute('aria-pressed')).toBe('true');
+      const calculator = page.getByRole('dialog', { name: 'Calculator' });
+      const line = calculator.getByRole('textbox', { name: 'Calculul' });
+      const result = calculator.getByRole('status');
+      const click = async (...names: string[]) => {
+        for (const name of names) await calculator.getByRole('button', { name, exact: true }).click();
+      };
+
+      await click('2', 'La puterea', '8', '0');
+      expect(await line.inputValue()).toBe('2^80');
+      expect(await result.innerText()).toBe('= 1,20892582 · 10^24');
+      await click('=');
+      expect(await line.inputValue()).toBe('1,2089258196146292e+24');
+      expect(await result.innerText()).toBe('= 1,20892582 · 10^24');
+      await page.screenshot({ path: path.join(screenshots, 'calculator-dark-1400x900.png') });
+      await click('Golește', 'Radical', '1', '6', ')', 'La pătrat', 'Înmulțit cu', 'Pi');
+      expect(await line.inputValue()).toBe('√(16)²×π');
+      expect(await result.innerText()).toBe('= 50,26548246');
+
+      // Typed: a colon divides, a missing ")" is closed and a number before "(" multiplies.
+      await line.fill('');
+      await line.pressSequentially('2(1,5+2:4');
+      expect(await result.innerText()).toBe('= 4');
+      await line.press('Enter');
+      expect(await line.inputValue()).toBe('4');
+      await line.pressSequentially('+');
+      expect(await result.innerText()).toBe('');
+
+      // Presses on the panel draw nothing on the board beneath.
+      expect(await board.getByRole('button', { name: 'Anulează (Ctrl+Z)' }).isDisabled()).toBe(true);
+
+      // Dragged by its title far to the lower left, it stops 12 px inside the sheet.
+      const sheet = (await board.locator('.tabla-foaie').boundingBox())!;
+      const title = calculator.locator('.calculator-titlu');
+      const start = (await title.boundingBox())!;
+      await page.mouse.move(start.x + 40, start.y + 10);
+      await page.mouse.down();
+      await page.mouse.move(start.x - 3000, start.y + 3000, { steps: 5 });
+      await page.mouse.up();
+      const moved = (await calculator.boundingBox())!;
+      expect(moved.x).toBeCloseTo(sheet.x + 12, 0);
+      expect(moved.y + moved.height).toBeCloseTo(sheet.y + sheet.height - 12, 0);
+      // Never right of or above where it started.
+      await page.mouse.move(moved.x + 40, moved.y + 10);
+      await page.mouse.down();
+      await page.mouse.move(moved.x + 4000, moved.y - 4000, { steps: 5 });
+      await page.mouse.up();
+      const back = (await calculator.boundingBox())!;
+      expect(back.x + back.width).toBeCloseTo(sheet.x + sheet.width - 12, 0);
+      expect(back.y).toBeCloseTo(sheet.y + 12, 0);
+
+      // Escape closes the calculator, not the exercise window.
+      await line.press('Escape');
+      await calculator.waitFor({ state: 'detached' });
+      expect(await exercises.isVisible()).toBe(true);
+      expect(await toggle.getAttribute('aria-pressed')).toBe('false');
+    } finally {
+      await page.close();
+    }
+  });
+});

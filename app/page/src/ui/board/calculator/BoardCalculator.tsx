@@ -83,12 +83,20 @@ export function BoardCalculator(props: { onClose: () => void }) {
     const value = calculate(line());
     if (value !== null) setLine(calculatorLineAfterEquals(value));
   };
+  /** Keeps the end of a long line in sight, where the keys append. */
+  const showEnd = () => {
+    if (!field) return;
+    const end = field.value.length;
+    field.setSelectionRange(end, end);
+    field.scrollLeft = field.scrollWidth;
+  };
   const press = (action: KeyAction) => {
     if (action === 'golire') setLine('');
     else if (action === 'stergere') setLine([...line()].slice(0, -1).join(''));
     else if (action === 'egal') equals();
     else setLine(line() + action.adauga);
     field?.focus({ preventScroll: true });
+    showEnd();
   };
 
   onMount(() => field?.focus({ preventScroll: true }));
@@ -169,6 +177,7 @@ export function BoardCalculator(props: { onClose: () => void }) {
           if (event.key !== 'Enter') return;
           event.preventDefault();
           equals();
+          showEnd();
         }}
       />
       <output class="calculator-rezultat" aria-live="polite">
