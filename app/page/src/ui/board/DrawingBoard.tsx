@@ -203,6 +203,14 @@ export function DrawingBoard(props: { cheie: string; handle?: (handle: DrawingBo
     const rect = sheet!.getBoundingClientRect();
     return [event.clientX - rect.left, event.clientY - rect.top];
   };
+  /** Keeps a pointer's moves coming here once it leaves the sheet (a synthetic pointer has nothing to capture). */
+  const capture = (event: PointerEvent) => {
+    try {
+      sheet!.setPointerCapture(event.pointerId);
+    } catch {
+      // Nothing to capture.
+    }
+  };
   const pressure = (event: PointerEvent) => (event.pointerType === 'pen' && event.pressure > 0 ? event.pressure : 0.5);
 
   const onWheel = (event: WheelEvent) => {
@@ -240,7 +248,7 @@ export function DrawingBoard(props: { cheie: string; handle?: (handle: DrawingBo
     const at = local(event);
     if (event.pointerType === 'touch') {
       touches.set(event.pointerId, at);
-      sheet!.setPointerCapture(event.pointerId);
+      capture(event);
       if (touches.size >= 2) {
         cancelGesture();
         startPinch();
@@ -255,7 +263,7 @@ export function DrawingBoard(props: { cheie: string; handle?: (handle: DrawingBo
     }
     if (event.button !== 0 && event.button !== 1) return;
     root?.focus({ preventScroll: true });
-    if (event.pointerType !== 'touch') sheet!.setPointerCapture(event.pointerId);
+    if (event.pointerType !== 'touch') capture(event);
     const v = view();
     const list = history().curent;
     const point = toSheet(v, at);
