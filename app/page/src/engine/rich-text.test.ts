@@ -25,6 +25,21 @@ describe('renderRichText', () => {
     expect(root.querySelector('mfrac')).not.toBeNull();
   });
 
+  it('keeps Romanian letters whole in formulas and the visual copy out of the accessible text', () => {
+    // "a" + combining breve, as some editors save it, reads the same as the composed letter.
+    const root = dom(renderRichText('$\\text{mărime în țară} = \\frac{d}{t}$ și $v_{\\text{ma\u0306surat}}$'));
+    // KaTeX writes the spaces of a text as no-break spaces.
+    const texts = [...root.querySelectorAll('mtext')].map((node) => node.textContent!.replace(/\u00a0/g, ' '));
+    expect(texts).toEqual(['mărime în țară', 'măsurat']);
+    expect(root.querySelector('mover')).toBeNull();
+    expect(root.querySelector('annotation')?.textContent).toBe('\\text{mărime în țară} = \\frac{d}{t}');
+    const copies = [...root.querySelectorAll('.katex-html')];
+    expect(copies.map((node) => [node.getAttribute('aria-hidden'), node.getAttribute('role')])).toEqual([
+      ['true', 'img'],
+      ['true', 'img'],
+    ]);
+  });
+
   it('sets a decimal comma between digits without the punctuation space', () => {
     expect(dom(renderRichText('$0,4$ și $12,5$')).querySelector('.mspace')).toBeNull();
     expect(dom(renderRichText('$a,b$')).querySelector('.mspace')).not.toBeNull();

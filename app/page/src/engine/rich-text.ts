@@ -22,11 +22,43 @@ const SLOT = /\uE000(\d+)\uE001/g;
 // carry a decimal comma, so a comma between digits is set as an ordinary symbol.
 const DECIMAL_COMMA = /(\d),(?=\d)/g;
 
+// KaTeX splits a letter with a diacritic ("ă", "î", "â") into the base letter under an accent,
+// so its MathML spells "m", "a", "˘", "rime" for "mărime". Given as a character code the letter
+// stays whole, inside the word of its \text{…}.
+const ACCENTED_LETTER = /\p{L}/gu;
+
+function keepLettersWhole(tex: string): string {
+  return tex
+    .normalize('NFC')
+    .replace(ACCENTED_LETTER, (letter) =>
+      letter.normalize('NFD') === letter ? letter : `{\\char"${letter.codePointAt(0)!.toString(16)}}`,
+    );
+}
+
+const ANNOTATION = /(<annotation encoding="application\/x-tex">)[\s\S]*?(<\/annotation>)/;
+const VISUAL_COPY = '<span class="katex-html" aria-hidden="true">';
+
+function escapeHtml(text: string): string {
+  return text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+}
+
 function renderTex(tex: string, displayMode: boolean): string {
-  return katex.renderToString(tex.trim().replace(DECIMAL_COMMA, '$1{,}'), {
+  const source = tex.trim();
+  const html = katex.renderToString(keepLettersWhole(source).replace(DECIMAL_COMMA, '$1{,}'), {
     displayMode,
     throwOnError: false,
+    // Romanian letters have no glyph in KaTeX's own fonts; the page's font draws them.
+    strict: (code: string) => (code === 'symbolNotInFont' ? 'ignore' : 'warn'),
   });
+  return (
+    html
+      // The TeX source as the author wrote it, not the character codes above.
+      .replace(ANNOTATION, (_, open: string, close: string) => `${open}${escapeHtml(source)}${close}`)
+      // A screen reader reads the MathML. WebKit still puts the text of the aria-hidden visual
+      // copy into the paragraph's text (a fraction read denominator first); as an image it
+      // becomes one object character that has no accessible of its own.
+      .replace(VISUAL_COPY, '<span class="katex-html" aria-hidden="true" role="img">')
+  );
 }
 
 /** Markdown with mathematics → sanitised HTML. */

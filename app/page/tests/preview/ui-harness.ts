@@ -139,11 +139,11 @@ export async function solve(page: Page, plan: Plan, wrongFirst: boolean): Promis
       break;
     case 'adevarat-fals':
       if (wrongFirst) {
-        await card.getByRole('button', { name: plan.gresit ? 'A, adevărat' : 'F, fals' }).click();
+        await card.getByRole('radio', { name: plan.gresit ? 'A, adevărat' : 'F, fals' }).click();
         await check(page);
         await wrongMark.waitFor();
       }
-      await card.getByRole('button', { name: plan.corect ? 'A, adevărat' : 'F, fals' }).click();
+      await card.getByRole('radio', { name: plan.corect ? 'A, adevărat' : 'F, fals' }).click();
       await check(page);
       await card.getByText('Bine. Acum alege de ce:').waitFor();
       await options.nth(plan.justificare!).click();

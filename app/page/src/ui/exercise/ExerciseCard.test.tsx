@@ -17,6 +17,7 @@ vi.mock('../../access', async (importOriginal) => {
 const stored = (): Incercare[] => JSON.parse(localStorage.getItem('incercari') ?? '[]');
 const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
 const button = (name: string | RegExp) => screen.getByRole('button', { name });
+const radio = (name: string | RegExp) => screen.getByRole('radio', { name });
 
 const common = {
   nivel: 'mediu' as const,
@@ -58,7 +59,7 @@ describe('announcements', () => {
     const said = () => [...region.children].map((child) => child.textContent?.trim());
 
     fireEvent.click(button(/Verifică/));
-    fireEvent.click(button(/scalară/));
+    fireEvent.click(radio(/scalară/));
     fireEvent.click(button(/Verifică/));
     await flush();
     const first = region.children[0];
@@ -74,7 +75,7 @@ describe('announcements', () => {
   it('moves focus to the next action when "Verifică" goes away, and into a similar problem', async () => {
     renderCard(choice);
     for (const option of [/scalară/, /nici una/, /nici una/]) {
-      fireEvent.click(button(option));
+      fireEvent.click(radio(option));
       button(/Verifică/).focus();
       fireEvent.click(button(/Verifică/));
       await flush();
@@ -82,27 +83,56 @@ describe('announcements', () => {
     expect(document.activeElement).toBe(button(/Rezolvă o problemă asemănătoare/));
     fireEvent.click(button(/Rezolvă o problemă asemănătoare/));
     await flush();
-    expect(document.activeElement).toBe(button(/scalară/));
+    expect(document.activeElement).toBe(radio(/scalară/));
   });
 });
 
 describe('multiple choice', () => {
+  it('is one radio group with a single Tab stop, moved and chosen with the arrow keys', () => {
+    renderCard(choice);
+    const group = screen.getByRole('radiogroup', { name: 'Variantele de răspuns' });
+    const radios = screen.getAllByRole('radio');
+    const state = () => radios.map((r) => [r.getAttribute('aria-checked'), r.tabIndex]);
+    expect(group.contains(radios[0])).toBe(true);
+    expect(state()).toEqual([
+      ['false', 0],
+      ['false', -1],
+      ['false', -1],
+    ]);
+    radios[0].focus();
+    fireEvent.keyDown(radios[0], { key: 'ArrowUp' });
+    expect(document.activeElement).toBe(radios[2]);
+    expect(state()).toEqual([
+      ['false', -1],
+      ['false', -1],
+      ['true', 0],
+    ]);
+    fireEvent.keyDown(radios[2], { key: 'ArrowDown' });
+    fireEvent.keyDown(radios[0], { key: 'ArrowRight' });
+    expect(document.activeElement).toBe(radios[1]);
+    expect(state()).toEqual([
+      ['false', -1],
+      ['true', 0],
+      ['false', -1],
+    ]);
+  });
+
   it('asks for a choice, diagnoses, reveals hints and after three wrong answers the locked solution', async () => {
     const onResult = renderCard(choice);
     fireEvent.click(button(/Verifică/));
     expect(screen.getByText('Alege un răspuns.')).toBeTruthy();
     expect(stored()).toHaveLength(0);
 
-    fireEvent.click(button(/scalară/));
+    fireEvent.click(radio(/scalară/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(screen.getByText('greșit')).toBeTruthy();
     expect(screen.getByText('Are și direcție.')).toBeTruthy();
     expect(screen.getByText('Indiciul 1.')).toBeTruthy();
     // The chosen option carries its own verdict, not the selection colour alone.
-    expect(button(/scalară/).classList.contains('gresita')).toBe(true);
+    expect(radio(/scalară/).classList.contains('gresita')).toBe(true);
 
-    fireEvent.click(button(/nici una/));
+    fireEvent.click(radio(/nici una/));
     fireEvent.click(button(/Verifică/));
     expect(screen.getByText('Indiciul 2.')).toBeTruthy();
     // The explanation's mathematics is typeset, not shown as its source.
@@ -113,12 +143,12 @@ describe('multiple choice', () => {
     // After a wrong answer the solution may be asked for.
     expect(button('Vezi rezolvarea')).toBeTruthy();
 
-    fireEvent.click(button(/nici una/));
+    fireEvent.click(radio(/nici una/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(screen.getByText('Rezolvare')).toBeTruthy();
     expect(screen.getByText('Ai folosit toate cele trei încercări. Uite rezolvarea.')).toBeTruthy();
-    expect((button(/vectorială/) as HTMLButtonElement).disabled).toBe(true);
+    expect((radio(/vectorială/) as HTMLButtonElement).disabled).toBe(true);
     expect(screen.queryByRole('button', { name: /Verifică/ })).toBeNull();
     expect(stored().map((a) => [a.indicii, a.corect, a.greseala])).toEqual([
       [0, false, 'varianta-0'],
@@ -129,19 +159,19 @@ describe('multiple choice', () => {
 
     // A similar problem: open again, solved after the solution.
     fireEvent.click(button(/Rezolvă o problemă asemănătoare/));
-    fireEvent.click(button(/vectorială/));
+    fireEvent.click(radio(/vectorială/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(onResult).toHaveBeenCalledWith('dupa-rezolvare');
     expect(stored().at(-1)).toMatchObject({ corect: true, a_vazut_rezolvarea: true, raspuns: 'b' });
     expect(screen.queryByText(/Ai folosit toate/)).toBeNull();
     expect(screen.getByText('Corect, dar nu intră la punctaj: ai văzut rezolvarea.')).toBeTruthy();
-    expect(button(/vectorială/).classList.contains('corecta')).toBe(true);
+    expect(radio(/vectorială/).classList.contains('corecta')).toBe(true);
   }, 20_000);
 
   it('a right first answer passes and offers the solution to read', async () => {
     const onResult = renderCard(choice);
-    fireEvent.click(button(/vectorială/));
+    fireEvent.click(radio(/vectorială/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(onResult).toHaveBeenCalledWith('trecut');
@@ -154,11 +184,11 @@ describe('multiple choice', () => {
   it('shows a failed save under the widget until the next save succeeds', async () => {
     vi.mocked(access.salveaza_incercare).mockRejectedValueOnce('Baza de date e blocată.');
     renderCard(choice);
-    fireEvent.click(button(/scalară/));
+    fireEvent.click(radio(/scalară/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(screen.getByText('Încercarea nu s-a putut salva: Baza de date e blocată.')).toBeTruthy();
-    fireEvent.click(button(/nici una/));
+    fireEvent.click(radio(/nici una/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(screen.queryByText(/nu s-a putut salva/)).toBeNull();
@@ -180,16 +210,16 @@ describe('true or false', () => {
     renderCard(trueFalse);
     fireEvent.click(button(/Verifică/));
     expect(screen.getByText('Alege A sau F.')).toBeTruthy();
-    fireEvent.click(button('A, adevărat'));
+    fireEvent.click(radio('A, adevărat'));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(stored()).toHaveLength(0);
     expect(screen.getByText('Bine. Acum alege de ce:')).toBeTruthy();
-    expect((button('A, adevărat') as HTMLButtonElement).disabled).toBe(true);
+    expect((radio('A, adevărat') as HTMLButtonElement).disabled).toBe(true);
 
     fireEvent.click(button(/Verifică/));
     expect(screen.getByText('Alege o justificare.')).toBeTruthy();
-    fireEvent.click(button(/timp pe distanță/));
+    fireEvent.click(radio(/timp pe distanță/));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(stored()).toMatchObject([{ corect: false, greseala: 'justificare', raspuns: 'A, b' }]);
@@ -197,7 +227,7 @@ describe('true or false', () => {
 
   it('stores a wrong truth value at once', async () => {
     renderCard(trueFalse);
-    fireEvent.click(button('F, fals'));
+    fireEvent.click(radio('F, fals'));
     fireEvent.click(button(/Verifică/));
     await flush();
     expect(stored()).toMatchObject([{ corect: false, greseala: 'adevarat-fals', raspuns: 'F' }]);
@@ -248,6 +278,27 @@ describe('numeric with givens', () => {
     expect(screen.getByText(/corect: 18 km\/h = 5 m\/s/)).toBeTruthy();
     expect(onResult).toHaveBeenCalledWith('trecut');
     expect(stored()).toMatchObject([{ raspuns: '18 km/h', corect: true, parametri: '{"d":100,"t":20}' }]);
+  });
+
+  it("marks a wrong given's field invalid, described by its typeset message", () => {
+    renderCard(numeric);
+    const field = (label: string) => screen.getByLabelText(label);
+    const message = (label: string) => document.getElementById(field(label).getAttribute('aria-describedby') ?? '');
+    type('Valoarea lui d', '100');
+    type('Unitatea lui d', 'kg');
+    type('Valoarea lui t', '2');
+    type('Unitatea lui t', 's');
+    fireEvent.click(button('Verifică datele'));
+    expect(field('Unitatea lui d').getAttribute('aria-invalid')).toBe('true');
+    expect(field('Valoarea lui d').getAttribute('aria-invalid')).toBeNull();
+    expect(message('Unitatea lui d')?.textContent).toMatch(/kg/);
+    expect(field('Valoarea lui t').getAttribute('aria-invalid')).toBe('true');
+    expect(message('Valoarea lui t')?.textContent).toBe('Recitește enunțul: valoarea nu e cea din problemă.');
+    expect(field('Unitatea lui t').getAttribute('aria-invalid')).toBeNull();
+
+    type('Valoarea lui t', '72000');
+    fireEvent.click(button('Verifică datele'));
+    expect(message('Valoarea lui t')?.textContent).toMatch(/3600 de ori mai mare/);
   });
 
   it('marks the field at fault and links it to the verdict and its explanation', async () => {

@@ -16,6 +16,7 @@ import { Icon } from '../common/Icon';
 import { RichText } from '../common/RichText';
 import { setExerciseContext } from '../teacher/teacher-context';
 import { widgetFor } from './kind-widgets';
+import { JUSTIFY_PROMPT } from './kinds/adevarat-fals';
 import { useAnnounce } from './announcements';
 import { verdictAnnouncement, type ShownVerdict } from './VerdictMark';
 
@@ -86,6 +87,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
       if (!card || !lost) return;
       const target =
         card.querySelector<HTMLElement>('.card-corp input:not(:disabled)') ??
+        card.querySelector<HTMLElement>('.card-corp [role="radio"][tabindex="0"]:not(:disabled)') ??
         card.querySelector<HTMLElement>('.actiuni button') ??
         card.closest('[role="dialog"]')?.querySelector<HTMLElement>('[data-urmator]:not(:disabled)') ??
         card.querySelector<HTMLElement>('h2');
@@ -134,6 +136,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
     const hintsBefore = state().indicii;
     setShowing(step.showing);
     announce(verdictAnnouncement(step.verdict));
+    if (step.avansat) announce(nextPrompt());
     if (help) {
       ex.indicii
         .slice(hintsBefore, state().indicii)
@@ -145,6 +148,13 @@ export function ExerciseCard(props: ExerciseCardProps) {
     keepFocus();
     if (step.rezultat) props.onResult(step.rezultat);
     if (step.incercare) void saveAttempt(step.incercare).then(setSaveError);
+  };
+
+  // What the pupil is asked next after a right intermediate answer: the reason of a true/false
+  // exercise, or the next step's question.
+  const nextPrompt = () => {
+    if (ex.tip === 'adevarat-fals') return JUSTIFY_PROMPT;
+    return ex.tip === 'pas-cu-pas' ? fill(ex.pasi[showing().pas]?.cerinta ?? '') : '';
   };
 
   const announceSolution = () => announce(`Rezolvare. ${fill(ex.rezolvare)}`);
@@ -166,8 +176,10 @@ export function ExerciseCard(props: ExerciseCardProps) {
   return (
     <article class="card-exercitiu" aria-labelledby={`ex-${props.nr}`} ref={card}>
       <header class="card-antet">
-        <h2 id={`ex-${props.nr}`} tabindex="-1" aria-label={`Exercițiul ${props.nr}`}>
-          {props.nr}.
+        {/* Shown as "3.", heard as "Exercițiul 3". */}
+        <h2 id={`ex-${props.nr}`} tabindex="-1">
+          <span class="vizibil-doar-cititor">Exercițiul</span> {props.nr}
+          <span aria-hidden="true">.</span>
         </h2>
         <LevelBars nivel={ex.nivel} />
       </header>

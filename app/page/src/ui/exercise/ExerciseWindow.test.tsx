@@ -28,6 +28,7 @@ vi.mock('../../access', async (importOriginal) => {
 });
 
 const button = (name: string | RegExp) => screen.getByRole('button', { name }) as HTMLButtonElement;
+const radio = (name: string | RegExp) => screen.getByRole('radio', { name }) as HTMLButtonElement;
 
 beforeEach(() => {
   localStorage.clear();
@@ -51,7 +52,7 @@ describe('exercise window on a set', () => {
     expect(screen.getByText('Exerciții și probleme: Setul de probă')).toBeTruthy();
     expect(screen.getByText('0 din 5 rezolvate. Lecția e încheiată de la 4.')).toBeTruthy();
     expect(button(/Exercițiul anterior/).disabled).toBe(true);
-    fireEvent.click(button(/bună$/));
+    fireEvent.click(radio(/bună$/));
     fireEvent.click(button(/Verifică/));
     expect(await screen.findByText('1 din 5 rezolvate. Lecția e încheiată de la 4.')).toBeTruthy();
     expect(button(/Exercițiul următor/).classList.contains('primar')).toBe(true);
@@ -110,7 +111,7 @@ describe('review and level test', () => {
   it("marks today's review as done once every exercise has a result", async () => {
     openReview(course(['e1']));
     expect(await screen.findByText('Recapitularea de azi')).toBeTruthy();
-    fireEvent.click(button(/bună$/));
+    fireEvent.click(radio(/bună$/));
     fireEvent.click(button(/Verifică/));
     expect(await screen.findByText('1 din 1 făcute. Recapitularea de azi e gata.')).toBeTruthy();
     await waitFor(() => expect(localStorage.getItem('recapitulare_facuta')).toBe(localDay(Date.now())));
@@ -123,11 +124,11 @@ describe('review and level test', () => {
     openTest(course(['e1', 'e2']));
     expect(await screen.findByText('0 din 2 făcute. Fără indicii și fără profesor.')).toBeTruthy();
     expect(button(/Exercițiul anterior/).disabled).toBe(true);
-    fireEvent.click(button(/rea$/));
+    fireEvent.click(radio(/rea$/));
     fireEvent.click(button(/Verifică/));
     expect(screen.queryByText(/Indiciul/)).toBeNull();
     fireEvent.click(button(/Exercițiul următor/));
-    fireEvent.click(button(/bună$/));
+    fireEvent.click(radio(/bună$/));
     fireEvent.click(button(/Verifică/));
     await waitFor(() => expect(localStorage.getItem('test_nivel')).not.toBeNull());
     expect(JSON.parse(localStorage.getItem('test_nivel')!)).toEqual({
@@ -144,7 +145,7 @@ describe('review and level test', () => {
   it('keeps the window open when the level-test result cannot be stored', async () => {
     files.delete('c1/01.md');
     openTest(course(['e1']));
-    fireEvent.click(await screen.findByRole('button', { name: /bună$/ }));
+    fireEvent.click(await screen.findByRole('radio', { name: /bună$/ }));
     fireEvent.click(button(/Verifică/));
     expect(
       await screen.findByText('Rezultatul testului nu s-a putut salva: c1/01.md: No such file or directory'),

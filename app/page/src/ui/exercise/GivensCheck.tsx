@@ -1,7 +1,8 @@
 // "Se dă / Se cere": the pupil copies the data of the problem before answering.
-import { For, Show, createSignal } from 'solid-js';
-import { checkNumeric, type Verdict } from '../../engine/checking';
+import { For, Show, createSignal, createUniqueId } from 'solid-js';
+import { checkNumeric, faultyField, type Verdict } from '../../engine/checking';
 import { Icon } from '../common/Icon';
+import { RichText } from '../common/RichText';
 
 export interface GivenValue {
   simbol: string;
@@ -32,6 +33,7 @@ export function GivensCheck(props: GivensCheckProps) {
   const [units, setUnits] = createSignal<string[]>(props.date.map(() => ''));
   const [verdicts, setVerdicts] = createSignal<(Verdict | null)[]>(props.date.map(() => null));
   /* eslint-enable solid/reactivity */
+  const id = createUniqueId();
   const edit = (list: string[], index: number, text: string) => list.map((old, i) => (i === index ? text : old));
 
   const check = () => {
@@ -55,6 +57,17 @@ export function GivensCheck(props: GivensCheckProps) {
           <For each={props.date}>
             {(given, index) => {
               const verdict = () => verdicts()[index()];
+              const withUnit = given.unitate.trim() !== '';
+              // The field at fault says so and points at the message under the row.
+              const messageId = () => `se-da-${id}-${index()}`;
+              const faulty = (): 'valoare' | 'unitate' | null => {
+                const v = verdict();
+                if (!v || v.stare === 'corect') return null;
+                const field = faultyField(v) ?? 'valoare';
+                return field === 'unitate' && !withUnit ? 'valoare' : field;
+              };
+              const invalid = (field: 'valoare' | 'unitate') => (faulty() === field ? 'true' : undefined);
+              const describedBy = (field: 'valoare' | 'unitate') => (faulty() === field ? messageId() : undefined);
               return (
                 <div class="rand-dat">
                   <div class="rand-raspuns">
@@ -65,17 +78,21 @@ export function GivensCheck(props: GivensCheckProps) {
                       class="camp valoare"
                       placeholder="număr"
                       aria-label={`Valoarea lui ${given.simbol}`}
+                      aria-invalid={invalid('valoare')}
+                      aria-describedby={describedBy('valoare')}
                       disabled={props.gata}
                       onInput={(e) => setValues(edit(values(), index(), e.currentTarget.value))}
                       onKeyDown={onKey}
                     />
                     {/* A pure number (a ratio, a count) has no unit to copy. */}
-                    <Show when={given.unitate.trim() !== ''}>
+                    <Show when={withUnit}>
                       <input
                         type="text"
                         class="camp unitate"
                         placeholder="unitate"
                         aria-label={`Unitatea lui ${given.simbol}`}
+                        aria-invalid={invalid('unitate')}
+                        aria-describedby={describedBy('unitate')}
                         disabled={props.gata}
                         onInput={(e) => setUnits(edit(units(), index(), e.currentTarget.value))}
                         onKeyDown={onKey}
@@ -90,7 +107,11 @@ export function GivensCheck(props: GivensCheckProps) {
                     </Show>
                   </div>
                   <Show when={verdict() && givenMessage(verdict()!)}>
-                    {(text) => <p class="diagnostic">{text()}</p>}
+                    {(text) => (
+                      <p class="diagnostic" id={messageId()}>
+                        <RichText text={text()} inline />
+                      </p>
+                    )}
                   </Show>
                 </div>
               );

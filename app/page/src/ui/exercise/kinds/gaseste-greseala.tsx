@@ -7,6 +7,7 @@ export function GasesteGreselaWidget(props: KindWidgetProps<'gaseste-greseala'>)
     <div class="widget">
       <p>Apasă pe rândul în care apare prima greșeală.</p>
       <PickOne
+        label="Rândurile rezolvării"
         items={props.exercitiu.pasi}
         lettered={false}
         blocat={props.blocat}

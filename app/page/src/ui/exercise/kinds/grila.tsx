@@ -6,6 +6,7 @@ export function GrilaWidget(props: KindWidgetProps<'grila'>) {
   return (
     <div class="widget">
       <PickOne
+        label="Variantele de răspuns"
         items={props.exercitiu.variante}
         lettered
         blocat={props.blocat}

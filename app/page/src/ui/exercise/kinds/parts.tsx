@@ -1,13 +1,16 @@
-// Pieces the kinds' widgets share: a list of options to pick from, "Verifică", the prompt line,
-// and the three together for answers that are one pick.
+// Pieces the kinds' widgets share: a radio group of options to pick from, "Verifică", the prompt
+// line, and the three together for answers that are one pick.
 import { Index, Show, createSignal } from 'solid-js';
 import { optionLetter } from '../../../engine/kinds/kind';
 import { Icon } from '../../common/Icon';
 import { RichText } from '../../common/RichText';
 import { VerdictMark, diagnosticOf, type ShownVerdict } from '../VerdictMark';
+import { onRadioKey, rovingTabIndex } from './radio-keys';
 
 export function OptionList(props: {
   items: readonly string[];
+  /** The group's name for a screen reader. */
+  label: string;
   lettered: boolean;
   disabled: boolean;
   chosen: number | null;
@@ -16,21 +19,24 @@ export function OptionList(props: {
   onChoose: (index: number) => void;
 }) {
   return (
-    <ul class="variante">
+    <ul class="variante" role="radiogroup" aria-label={props.label}>
       <Index each={props.items}>
         {(item, index) => (
-          <li>
+          <li role="none">
             <button
               type="button"
+              role="radio"
               class="varianta"
               classList={{
                 aleasa: props.chosen === index,
                 corecta: props.chosen === index && props.verdict?.stare === 'corect',
                 gresita: props.chosen === index && props.verdict?.stare === 'gresit',
               }}
-              aria-pressed={props.chosen === index}
+              aria-checked={props.chosen === index}
+              tabindex={rovingTabIndex(index, props.chosen)}
               disabled={props.disabled}
               onClick={() => props.onChoose(index)}
+              onKeyDown={(event) => onRadioKey(event, index, props.items.length, props.onChoose)}
             >
               <Show when={props.lettered}>
                 <span class="litera">{optionLetter(index)})</span>{' '}
@@ -76,6 +82,7 @@ export function PromptMark(props: { verdict: ShownVerdict }) {
 /** Options, "Verifică" and the prompt line for an answer that is one pick (or none yet). */
 export function PickOne(props: {
   items: readonly string[];
+  label: string;
   lettered: boolean;
   blocat: boolean;
   verdict: ShownVerdict;
@@ -88,6 +95,7 @@ export function PickOne(props: {
     <>
       <OptionList
         items={props.items}
+        label={props.label}
         lettered={props.lettered}
         disabled={props.blocat}
         chosen={chosen()}
