@@ -22,6 +22,8 @@ const PATHS = {
   lectie: 'M4 5h16v14H4zM8 9h8M8 13h6',
   test: 'M12 3l9 4-9 4-9-4zM6 9v6c3 3 9 3 12 0V9',
   bloc: 'M5 5h14v14H5z',
+  premiu: 'M12 15a6 6 0 1 0 0-12 6 6 0 0 0 0 12zM8.5 14 7 22l5-3 5 3-1.5-8',
+  lacat: 'M5 11h14v10H5zM8 11V7a4 4 0 0 1 8 0v4',
 } as const;
 
 export type IconName = keyof typeof PATHS;
