@@ -14,6 +14,12 @@ const screenshots = mkdtempSync(path.join(os.tmpdir(), 'kovra-ui-figure-shots-')
 
 beforeAll(async () => {
   harness = await startHarness();
+  // The first page has the dev server transform every module; on a busy machine that alone can
+  // outlast a test's page load, so it happens here with the hook's longer limit.
+  const page = await harness.browser.newPage();
+  await page.goto(`${harness.origin}/`, { timeout: 110_000 });
+  await page.getByRole('heading', { level: 1 }).first().waitFor({ timeout: 110_000 });
+  await page.close();
 });
 afterAll(async () => {
   await harness?.close();
