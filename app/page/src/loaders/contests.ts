@@ -1,0 +1,102 @@
+// The contests of the course and the stored results, for the contest list; one contest for an
+// attempt; and the grading of an attempt's problems by the teacher, one request at a time.
+import {
+  citeste_concurs,
+  citeste_skill,
+  concurs_salveaza,
+  concursuri_lista,
+  lista_capitole,
+  lista_concursuri,
+  profesor_cere,
+  tabla_transcrie,
+  type RezultatConcurs,
+} from '../access';
+import { parseContest, type Contest } from '../engine/contest';
+import {
+  EMPTY_BOARD,
+  NOTHING_WRITTEN,
+  contestResult,
+  correctionRequest,
+  gradedCorrection,
+  hasTypedAnswer,
+  type ProblemCorrection,
+  type TypedAnswer,
+} from '../engine/contest-attempt';
+import { parseCorrection } from '../engine/contest-scoring';
+
+export interface CourseContest {
+  capitol: string;
+  concurs: Contest;
+}
+
+export interface ContestList {
+  concursuri: CourseContest[];
+  rezultate: RezultatConcurs[];
+}
+
+/** Every chapter's contests in course order, then the stored results (newest first). */
+export async function loadContestList(): Promise<ContestList> {
+  const concursuri: CourseContest[] = [];
+  for (const chapter of await lista_capitole()) {
+    for (const id of await lista_concursuri(chapter.id)) {
+      concursuri.push({ capitol: chapter.id, concurs: parseContest(await citeste_concurs(chapter.id, id)) });
+    }
+  }
+  return { concursuri, rezultate: await concursuri_lista() };
+}
+
+export async function loadContest(capitol: string, id: string): Promise<Contest> {
+  return parseContest(await citeste_concurs(capitol, id));
+}
+
+export const GRADING_SKILL = 'corecteaza-barem';
+const GRADING_TOKENS = 2500;
+
+/**
+ * Grades one problem: the board transcribed, then the teacher asked once more when its answer
+ * cannot be read. Any failure leaves the problem to the pupil (`manual`) with the points it
+ * started with.
+ */
+export async function gradeProblem(
+  problem: Contest['probleme'][number],
+  answers: Record<string, TypedAnswer>,
+  image: string | null,
+  skill: string,
+  start: ProblemCorrection,
+): Promise<ProblemCorrection> {
+  if (image === null && !hasTypedAnswer(problem, answers)) {
+    return { ...start, stare: 'gata', observatie: NOTHING_WRITTEN };
+  }
+  try {
+    const board = image === null ? EMPTY_BOARD : await tabla_transcrie(image);
+    const mesaje = [
+      { rol: 'system' as const, text: skill },
+      { rol: 'user' as const, text: correctionRequest(problem, answers, board) },
+    ];
+    for (let attempt = 0; attempt < 2; attempt++) {
+      const graded = parseCorrection(await profesor_cere(mesaje, GRADING_TOKENS), problem.barem);
+      if (graded) return gradedCorrection(problem, start, graded);
+    }
+    throw new Error('corectură de nefolosit');
+  } catch {
+    return { ...start, stare: 'manual' };
+  }
+}
+
+/** The grading skill's text, or null when it cannot be read (every problem is then `manual`). */
+export async function loadGradingSkill(): Promise<string | null> {
+  try {
+    return await citeste_skill(GRADING_SKILL);
+  } catch {
+    return null;
+  }
+}
+
+export function saveContestResult(
+  capitol: string,
+  contest: Contest,
+  corrections: Record<string, ProblemCorrection>,
+  durataS: number,
+): Promise<void> {
+  return concurs_salveaza(contestResult(capitol, contest, corrections, durataS));
+}
