@@ -206,6 +206,15 @@ function train(ctx: CanvasRenderingContext2D, front: number, y: number, drawn: n
   }
 }
 
+/** Faces left while moving left, and a body stopped after moving left keeps facing left. */
+function facesLeft(body: MotionBody): boolean {
+  if (body.v !== 0) return body.v < 0;
+  for (let i = body.istoric.length - 1; i >= 0; i--) {
+    if (body.istoric[i][2] !== 0) return body.istoric[i][2] < 0;
+  }
+  return false;
+}
+
 function label(ctx: CanvasRenderingContext2D, id: string, x: number, y: number, colour: string) {
   ctx.font = `700 12px Bahnschrift, sans-serif`;
   const w = Math.max(18, ctx.measureText(id).width + 8);
@@ -229,7 +238,7 @@ export function drawBodies(ctx: CanvasRenderingContext2D, world: MotionWorld, vi
     if (x < -120 || x > 1080) return;
     ctx.save();
     ctx.translate(x, lane);
-    if (body.v < 0) ctx.scale(-1, 1);
+    if (facesLeft(body)) ctx.scale(-1, 1);
     figure(ctx, body, body.culoare, distance(body, world.t), view.ppm);
     ctx.restore();
     label(ctx, body.id, x, lane - (LABEL_HEIGHT[body.tip] ?? 66), body.culoare);
