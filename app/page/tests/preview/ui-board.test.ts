@@ -321,6 +321,46 @@ describe('drawing board', () => {
     }
   });
 
+  it("takes a teacher's drawing below the pupil's, and commits an open text on the next press", async () => {
+    const board = await openBoard();
+    const { page } = board;
+    try {
+      await stroke(board, [
+        [40, 40],
+        [120, 95],
+      ]);
+      await stored(board, 1);
+      await page.evaluate(`(async () => {
+        const { handTeacherDrawing } = await import('/src/ui/common/teacher-drawing-handoff.ts');
+        handTeacherDrawing([{ tip: 'linie', culoare: '#d62f2f', grosime: 3, a: [0, 0], b: [100, 20] }]);
+      })()`);
+      const list = await stored(board, 2);
+      expect(list[1]).toEqual({ tip: 'linie', culoare: '#d62f2f', grosime: 3, a: [0, 140], b: [100, 160] });
+      const zoom = `${Math.round(Math.min(1, board.box.width / 940) * 100)}%`;
+      await page.getByRole('button', { name: zoom, exact: true }).waitFor();
+      await page.keyboard.press('Control+z');
+      await stored(board, 1);
+      await page.getByRole('button', { name: zoom, exact: true }).click();
+
+      await tool(board, 'Text');
+      const field = page.getByPlaceholder('Scrie aici');
+      await page.mouse.click(board.box.x + 300, board.box.y + 300);
+      await field.fill('uitat');
+      await field.press('Escape');
+      await field.waitFor({ state: 'detached' });
+      expect(await page.getByRole('dialog').isVisible()).toBe(true);
+      await page.mouse.click(board.box.x + 300, board.box.y + 300);
+      await field.fill('F = 10 N');
+      // The next press only commits the text: no second field opens there.
+      await page.mouse.click(board.box.x + 500, board.box.y + 400);
+      await field.waitFor({ state: 'detached' });
+      const texts = (await stored(board, 2)).filter((e) => e.tip === 'text');
+      expect(texts).toEqual([{ tip: 'text', culoare: '#1c2733', marime: 22, poz: [300, 300], text: 'F = 10 N' }]);
+    } finally {
+      await page.close();
+    }
+  });
+
   it('paints the same pixels from its cached layer as a full redraw, at several zooms', async () => {
     const board = await openBoard();
     try {

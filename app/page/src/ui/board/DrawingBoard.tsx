@@ -461,7 +461,14 @@ export function DrawingBoard(props: { cheie: string; handle?: (handle: DrawingBo
   ];
 
   return (
-    <section class="tabla" aria-label="Tabla de desen" tabindex="-1" ref={root} onKeyDown={onKeyDown}>
+    <section
+      class="tabla"
+      aria-label="Tabla de desen"
+      data-cheie={props.cheie}
+      tabindex="-1"
+      ref={root}
+      onKeyDown={onKeyDown}
+    >
       <div class="tabla-bara" role="toolbar" aria-label="Uneltele tablei">
         <div class="tabla-grup" role="group" aria-label="Unelte">
           <For each={TOOLS}>
