@@ -161,7 +161,10 @@ export function DrawingBoard(props: { cheie: string; handle?: (handle: DrawingBo
     const { width } = size();
     const list = shown();
     const v = view();
-    if (painter && width > 0) painter.setScene(list, v);
+    if (!painter || width === 0) return;
+    painter.setScene(list, v);
+    // A zoom or a resize in the middle of a stroke keeps the stroke on screen.
+    if (gesture?.tip === 'desen') painter.present(gesture.element);
   });
 
   onMount(() => {
