@@ -201,7 +201,11 @@ export function ClipPlayer(props: { capitol: string; id: string; titlu?: string 
     if (right) queueMicrotask(() => section?.querySelector<HTMLElement>('.clip-continua')?.focus());
   };
 
+  /** Keeps the keyboard on the player when the button that had it disappears. */
+  const keepFocus = () => section?.focus({ preventScroll: true });
+
   const continueClip = () => {
+    keepFocus();
     setQuestion(undefined);
     if (endPending) {
       endPending = false;
@@ -298,7 +302,10 @@ export function ClipPlayer(props: { capitol: string; id: string; titlu?: string 
                   type="button"
                   class="clip-ecran-start"
                   aria-label={phase() === 'final' ? 'Reia clipul' : `Pornește: ${clip().scenario.titlu}`}
-                  onClick={() => void play()}
+                  onClick={() => {
+                    keepFocus();
+                    void play();
+                  }}
                 >
                   <span class="clip-buton-mare">
                     <Icon name={phase() === 'final' ? 'reia' : 'joaca'} size={40} />
