@@ -59,8 +59,8 @@ describe('start-up', () => {
     render(() => <AppShell />);
     expect(await screen.findByRole('heading', { name: 'Progres' })).toBeTruthy();
     expect(screen.queryByRole('heading', { name: /Lecția/ })).toBeNull();
-    // The rest of the screen is still to come, and says so.
-    expect(screen.getByText('Apare în etapa următoare a aplicației.')).toBeTruthy();
+    // The whole progress screen, down to its last section.
+    expect(await screen.findByRole('heading', { name: 'Realizări' })).toBeTruthy();
   });
 
   it('leaves the main area empty for an empty course', async () => {
