@@ -182,6 +182,61 @@ describe('figure viewer', () => {
     }
   });
 
+  it("draws with a finger until a pen has touched, and keeps the pen's pressure", async () => {
+    const context = await harness.browser.newContext({ viewport: { width: 1400, height: 900 }, hasTouch: true });
+    const page = await context.newPage();
+    try {
+      await page.goto(`${harness.origin}/`);
+      await openLesson(page);
+      await page.locator('.figura .figura-buton').first().click();
+      await viewer(page).waitFor();
+      const box = (await page.locator('.scena-figura').boundingBox())!;
+      const cdp = await context.newCDPSession(page);
+      const across = (y: number) =>
+        [0.2, 0.4, 0.6].map((f) => ({ x: box.x + f * box.width, y: box.y + y * box.height }));
+      const fingerStroke = async (y: number) => {
+        const [first, ...rest] = across(y);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...first, id: 1 }] });
+        for (const point of rest)
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...point, id: 1 }] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      };
+      const penStroke = async (y: number) => {
+        const points = across(y);
+        const pen = { button: 'left' as const, pointerType: 'pen' as const, force: 0.8 };
+        await cdp.send('Input.dispatchMouseEvent', {
+          type: 'mousePressed',
+          ...points[0],
+          ...pen,
+          buttons: 1,
+          clickCount: 1,
+        });
+        for (const point of points.slice(1))
+          await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...point, ...pen, buttons: 1 });
+        await cdp.send('Input.dispatchMouseEvent', {
+          type: 'mouseReleased',
+          ...points[2],
+          ...pen,
+          buttons: 0,
+          clickCount: 1,
+        });
+      };
+      await fingerStroke(0.3);
+      await expect.poll(() => strokesOnScreen(page)).toBe(1);
+      await penStroke(0.5);
+      await expect.poll(() => strokesOnScreen(page)).toBe(2);
+      // A palm resting on the screen now draws nothing.
+      await fingerStroke(0.7);
+      expect(await strokesOnScreen(page)).toBe(2);
+      await page.keyboard.press('Escape');
+      await viewer(page).waitFor({ state: 'detached' });
+      const [strokes] = Object.values(await storedAnnotations(page)) as { puncte: number[][] }[][];
+      expect(strokes.map((s) => s.puncte[0][2])).toEqual([0.5, 0.8]);
+    } finally {
+      await context.close();
+    }
+  });
+
   it('reports strokes it could not store in the global error box', async () => {
     const page = await openApp(harness);
     try {

@@ -12,6 +12,7 @@ const PATHS = {
   anuleaza: 'M9 14L4 9l5-5M4 9h10a6 6 0 0 1 0 12h-3',
   reface: 'M15 14l5-5-5-5M20 9H10a6 6 0 0 0 0 12h3',
   sterge: 'M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13M10 11v6M14 11v6',
+  'sterge-caracter': 'M9 5h11v14H9l-6-7zM12 9l5 6M17 9l-5 6',
   imagine: 'M4 5h16v14H4zM4 16l5-5 4 4 3-3 4 4M15 9h.01',
   calculator:
     'M6 3h12v18H6zM9 7h6M9 11h.01M12 11h.01M15 11h.01M9 14h.01M12 14h.01M15 14h.01M9 17h.01M12 17h.01M15 17h.01',

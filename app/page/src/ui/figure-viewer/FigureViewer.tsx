@@ -1,5 +1,5 @@
 // A lesson figure or chart over the whole window, with the pupil's scribbles stored per figure.
-import { For, Match, Show, Switch, createSignal, onCleanup, onMount } from 'solid-js';
+import { For, Match, Show, Switch, createSignal, onCleanup, onMount, type JSX } from 'solid-js';
 import { failureText, setare_citeste, setare_scrie } from '../../access';
 import {
   ANNOTATION_COLOURS,
@@ -14,12 +14,13 @@ import {
   type AnnotationStroke,
   type AnnotationTool,
 } from '../../engine/annotations';
+import { BoardIcon } from '../board/board-icons';
 import { ChartDrawing } from '../common/ChartView';
+import { Icon } from '../common/Icon';
 import { RegionErrorBox } from '../common/RegionErrorBox';
 import { closeFigure, figureViewerState, type ViewedFigure } from '../common/figure-viewer-state';
 import { appendGlobalError } from '../shell/global-error-box';
 import { AnnotationLayer } from './AnnotationLayer';
-import { FigureIcon } from './FigureIcon';
 import './figure-viewer.css';
 
 /** Counts openings, so strokes read for a figure closed meanwhile are dropped. */
@@ -28,6 +29,29 @@ let openings = 0;
 const isTextField = (target: EventTarget | null): boolean =>
   target instanceof HTMLElement &&
   (target.isContentEditable || target.tagName === 'TEXTAREA' || target.tagName === 'INPUT');
+
+/** A toolbar button named by its tooltip; `pressed` marks the chosen tool, colour or thickness. */
+function BarButton(props: {
+  name: string;
+  pressed?: boolean;
+  disabled?: boolean;
+  onClick: () => void;
+  children: JSX.Element;
+}) {
+  return (
+    <button
+      type="button"
+      class="buton-bara"
+      title={props.name}
+      aria-label={props.name}
+      aria-pressed={props.pressed}
+      disabled={props.disabled}
+      onClick={() => props.onClick()}
+    >
+      {props.children}
+    </button>
+  );
+}
 
 function windowSize(): [number, number] {
   return [window.innerWidth, window.innerHeight];
@@ -111,81 +135,44 @@ function OpenFigure(props: { figure: ViewedFigure }) {
         <div class="grup-bara">
           <For each={ANNOTATION_TOOLS}>
             {(entry) => (
-              <button
-                type="button"
-                class="buton-bara"
-                title={entry.nume}
-                aria-label={entry.nume}
-                aria-pressed={tool() === entry.tool}
-                onClick={() => setTool(entry.tool)}
-              >
-                <FigureIcon name={entry.tool} />
-              </button>
+              <BarButton name={entry.nume} pressed={tool() === entry.tool} onClick={() => setTool(entry.tool)}>
+                <BoardIcon name={entry.tool} />
+              </BarButton>
             )}
           </For>
         </div>
         <div class="grup-bara">
           <For each={ANNOTATION_COLOURS}>
             {(entry) => (
-              <button
-                type="button"
-                class="buton-bara"
-                title={entry.nume}
-                aria-label={entry.nume}
-                aria-pressed={colour() === entry.culoare}
+              <BarButton
+                name={entry.nume}
+                pressed={colour() === entry.culoare}
                 onClick={() => setColour(entry.culoare)}
               >
                 <span class="mostra-culoare" style={{ background: entry.culoare }} />
-              </button>
+              </BarButton>
             )}
           </For>
         </div>
         <div class="grup-bara">
           <For each={ANNOTATION_THICKNESSES}>
             {(n) => (
-              <button
-                type="button"
-                class="buton-bara"
-                title={`Grosime ${n}`}
-                aria-label={`Grosime ${n}`}
-                aria-pressed={thickness() === n}
-                onClick={() => setThickness(n)}
-              >
+              <BarButton name={`Grosime ${n}`} pressed={thickness() === n} onClick={() => setThickness(n)}>
                 <span class="punct-grosime" style={{ width: `${n + 2}px`, height: `${n + 2}px` }} />
-              </button>
+              </BarButton>
             )}
           </For>
         </div>
         <div class="grup-bara">
-          <button
-            type="button"
-            class="buton-bara"
-            title="Anulează (Ctrl+Z)"
-            aria-label="Anulează (Ctrl+Z)"
-            disabled={strokes().length === 0}
-            onClick={undo}
-          >
-            <FigureIcon name="anuleaza" />
-          </button>
-          <button
-            type="button"
-            class="buton-bara"
-            title="Șterge tot desenul"
-            aria-label="Șterge tot desenul"
-            disabled={strokes().length === 0}
-            onClick={() => setStrokes([])}
-          >
-            <FigureIcon name="sterge" />
-          </button>
-          <button
-            type="button"
-            class="buton-bara"
-            title="Închide (Esc)"
-            aria-label="Închide (Esc)"
-            onClick={closeFigure}
-          >
-            <FigureIcon name="inchide" />
-          </button>
+          <BarButton name="Anulează (Ctrl+Z)" disabled={strokes().length === 0} onClick={undo}>
+            <BoardIcon name="anuleaza" />
+          </BarButton>
+          <BarButton name="Șterge tot desenul" disabled={strokes().length === 0} onClick={() => setStrokes([])}>
+            <BoardIcon name="sterge" />
+          </BarButton>
+          <BarButton name="Închide (Esc)" onClick={closeFigure}>
+            <Icon name="inchide" />
+          </BarButton>
         </div>
       </div>
       <Show when={message()}>

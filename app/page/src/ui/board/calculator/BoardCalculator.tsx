@@ -7,6 +7,7 @@ import {
   formatCalculatorResult,
 } from '../../../engine/calculator';
 import { Icon } from '../../common/Icon';
+import { BoardIcon } from '../board-icons';
 import './board-calculator.css';
 
 type KeyAction = 'golire' | 'stergere' | 'egal' | { adauga: string };
@@ -49,25 +50,6 @@ const KEY_ROWS: CalculatorKey[][] = [
     { text: '=', fel: 'principala', actiune: 'egal' },
   ],
 ];
-
-function DeleteIcon() {
-  return (
-    <svg
-      class="icon"
-      width="20"
-      height="20"
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="2"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      aria-hidden="true"
-    >
-      <path d="M9 5h11v14H9l-6-7zM12 9l5 6M17 9l-5 6" />
-    </svg>
-  );
-}
 
 export function BoardCalculator(props: { onClose: () => void }) {
   const [line, setLine] = createSignal('');
@@ -195,7 +177,7 @@ export function BoardCalculator(props: { onClose: () => void }) {
               onClick={() => press(key.actiune)}
             >
               <Show when={key.actiune === 'stergere'} fallback={key.text}>
-                <DeleteIcon />
+                <BoardIcon name="sterge-caracter" />
               </Show>
             </button>
           )}
