@@ -1,6 +1,6 @@
 // The progress screen: today's review, the level test, readiness, the weekly report, the
 // chapters' notions, the error map, the solving times and the achievements.
-import { For, Match, Switch, createResource } from 'solid-js';
+import { For, Match, Switch, createEffect, createResource } from 'solid-js';
 import { failureText } from '../../access';
 import { exerciseMode } from '../../engine/exercise-mode';
 import { currentProgressSnapshot, type ProgressSnapshot } from '../../loaders/progress-snapshot';
@@ -46,13 +46,24 @@ function ProgressPage(props: { snapshot: ProgressSnapshot }) {
   );
 }
 
+/** Performance marks of one opening: the screen created, and its content first painted. */
+export const PROGRESS_OPENED_MARK = 'progres-deschis';
+export const PROGRESS_SHOWN_MARK = 'progres-afisat';
+
 export function ProgressScreen() {
+  performance.mark(PROGRESS_OPENED_MARK);
   // Read on opening and after every close of the exercise window (an import closes it too).
   // Taking the snapshot also stores the achievements fulfilled since the last one.
   const [snapshot] = createResource(
     () => exerciseMode().versiune,
     () => currentProgressSnapshot(),
   );
+  let marked = false;
+  createEffect(() => {
+    if (marked || snapshot.state !== 'ready' || typeof requestAnimationFrame !== 'function') return;
+    marked = true;
+    requestAnimationFrame(() => performance.mark(PROGRESS_SHOWN_MARK));
+  });
   return (
     <div class="ecran ecran-progres">
       <h1>Progres</h1>
