@@ -418,8 +418,16 @@ describe('drawing board', () => {
           await page.mouse.down();
           await page.mouse.move(box.x + 90, box.y + 40, { steps: 5 });
           await page.mouse.up();
-          await page.getByRole('button', { name: 'Calculator', exact: true }).click();
-          await page.getByRole('button', { name: 'Calculator', exact: true }).click();
+          const calculator = page.getByRole('button', { name: 'Calculator', exact: true });
+          await calculator.click();
+          await page.locator('.calculator-tabla').waitFor();
+          expect(await calculator.getAttribute('aria-pressed')).toBe('true');
+          await calculator.click();
+          await page.locator('.calculator-tabla').waitFor({ state: 'detached' });
+          expect([await calculator.getAttribute('aria-pressed'), await calculator.getAttribute('class')]).toEqual([
+            'false',
+            'tabla-buton',
+          ]);
           if (viewport.width === 1024) {
             await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
             const found = (await page.evaluate(
