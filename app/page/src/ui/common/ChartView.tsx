@@ -94,6 +94,8 @@ export function ChartView(props: ChartViewProps) {
             type="button"
             class="figura-buton"
             title="Deschide pe tot ecranul ca să desenezi pe grafic"
+            // Named by what it does: the caption below already says what the figure shows, once.
+            aria-label="Deschide pe tot ecranul ca să desenezi pe grafic"
             onClick={() =>
               openFigure({
                 tip: 'grafic',

@@ -39,6 +39,8 @@ export function FigureView(props: FigureViewProps) {
               type="button"
               class="figura-buton"
               title="Deschide pe tot ecranul ca să desenezi pe fotografie"
+              // Named by what it does: the caption below already says what the figure shows, once.
+              aria-label="Deschide pe tot ecranul ca să desenezi pe fotografie"
               onClick={() =>
                 openFigure({ tip: 'imagine', cheie: `${props.capitol}/${props.src}`, src: src(), legenda: legenda() })
               }

@@ -83,6 +83,14 @@ describe('lesson blocks', () => {
     expect(await screen.findByAltText('Prima figură')).toBeTruthy();
   });
 
+  it('reads a caption once, in the caption: the button is named by what it does', async () => {
+    renderAll();
+    await screen.findByAltText('Prima figură');
+    const names = screen.getAllByRole('button', { name: /^Deschide pe tot ecranul/ });
+    expect(names).toHaveLength(2);
+    expect(screen.queryByRole('button', { name: /Prima figură|Drum/ })).toBeNull();
+  });
+
   it('opens figures and charts in the viewer under their keys', async () => {
     renderAll();
     fireEvent.click(await screen.findByTitle('Deschide pe tot ecranul ca să desenezi pe fotografie'));

@@ -89,7 +89,9 @@ export function LevelTestCard(props: { compact?: boolean }) {
       </Match>
       <Match when={showInvitation()}>
         <section class="card-test" classList={{ compact: props.compact }} aria-labelledby="test-nivel-titlu">
-          <h2 id="test-nivel-titlu">
+          {/* Above a lesson the invitation's title is no heading, so the lesson's blocks do not
+              fall under it in the outline; the section stays a region named by it. */}
+          <h2 id="test-nivel-titlu" role={props.compact ? 'none' : undefined}>
             <Icon name="test" /> Test de nivel
           </h2>
           <p>

@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, waitFor } from '@solidjs/testing-library';
+import { cleanup, fireEvent, render, screen, waitFor, within } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import * as access from '../../access';
 import { AppShell } from './AppShell';
@@ -84,10 +84,17 @@ describe('contents menu', () => {
   it('groups grades, numbers chapters over the whole list and marks the open lesson', async () => {
     render(() => <AppShell />);
     await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
-    const headings = screen.getAllByRole('heading', { level: 2 }).map((h) => h.textContent);
-    expect(headings).toEqual(['Clasa a 6-a', 'Clasa a 7-a']);
-    const chapters = screen.getAllByRole('heading', { level: 3 }).map((h) => h.textContent);
+    // Grades and chapters in reading order, as text: the lesson's title stays the first heading.
+    const contents = screen.getByRole('navigation');
+    const grades = [...contents.querySelectorAll('.clasa-titlu')].map((p) => p.textContent);
+    expect(grades).toEqual(['Clasa a 6-a', 'Clasa a 7-a']);
+    const chapters = within(contents)
+      .getAllByRole('list')
+      .map((list) => list.getAttribute('aria-labelledby'))
+      .filter((id) => id !== null)
+      .map((id) => document.getElementById(id!)!.textContent);
     expect(chapters).toEqual(['1Mărimi', '3Mișcarea', '2Forțe']);
+    expect(within(contents).queryAllByRole('heading')).toEqual([]);
     fireEvent.click(screen.getByRole('button', { name: /^3\.1/ }));
     expect(await screen.findByRole('heading', { name: 'Lecția c3/01.md' })).toBeTruthy();
     expect(screen.getByRole('button', { name: /^3\.1/ }).getAttribute('aria-current')).toBe('page');

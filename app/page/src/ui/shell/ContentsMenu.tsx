@@ -61,18 +61,23 @@ export function ContentsMenu(props: ContentsMenuProps) {
           {(grade) => (
             <section class="clasa">
               <Show when={!props.restrans}>
-                <h2 class="clasa-titlu">Clasa a {grade.clasa}-a</h2>
+                {/* Plain text, not headings: the lesson's title is the page's first heading. */}
+                <p class="clasa-titlu">Clasa a {grade.clasa}-a</p>
               </Show>
               <For each={grade.capitole}>
                 {({ capitol, numar }) => (
                   <div class="capitol">
                     <Show when={!props.restrans}>
-                      <h3 class="capitol-titlu">
+                      <p class="capitol-titlu" id={`cuprins-capitol-${numar}`}>
                         <span class="insigna">{numar}</span>
                         <span>{capitol.titlu}</span>
-                      </h3>
+                      </p>
                     </Show>
-                    <ul class="lectii">
+                    <ul
+                      class="lectii"
+                      aria-labelledby={props.restrans ? undefined : `cuprins-capitol-${numar}`}
+                      aria-label={props.restrans ? `${numar} ${capitol.titlu}` : undefined}
+                    >
                       <For each={capitol.lectii}>
                         {(lectie, index) => {
                           const label = () => `${numar}.${index() + 1}`;
