@@ -2,6 +2,7 @@
 // window, how thick each stroke is drawn and what the eraser takes away.
 import { CHART_HEIGHT, CHART_WIDTH } from './charts';
 import type { HighlighterElement, PenElement, SheetPoint, TextElement } from './board/elements';
+import { distanceToSegment } from './board/geometry';
 
 /** A straight stroke; its points, like every coordinate here, are in units of the stage's width. */
 export interface AnnotationLine {
@@ -73,14 +74,6 @@ export const penDotRadius = (lineWidth: number, pressure: number): number => lin
 
 /** A pen segment's width in pixels, from the pressure at its end. */
 export const penSegmentWidth = (lineWidth: number, pressure: number): number => lineWidth * (0.4 + 1.2 * pressure);
-
-function distanceToSegment([px, py]: readonly number[], [ax, ay]: readonly number[], [bx, by]: readonly number[]) {
-  const dx = bx - ax;
-  const dy = by - ay;
-  const length2 = dx * dx + dy * dy;
-  const t = length2 === 0 ? 0 : Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / length2));
-  return Math.hypot(px - (ax + t * dx), py - (ay + t * dy));
-}
 
 /** Whether the eraser at `p` (in stage widths) takes the stroke away. */
 export function annotationHit(stroke: AnnotationStroke, p: SheetPoint): boolean {

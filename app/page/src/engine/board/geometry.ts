@@ -20,7 +20,12 @@ export const MARKED_POINT_GRAB_PX = 14;
 
 const characters = (text: string) => [...text].length;
 
-function distanceToSegment([px, py]: readonly number[], [ax, ay]: readonly number[], [bx, by]: readonly number[]) {
+/** The distance from point p to the segment from a to b. */
+export function distanceToSegment(
+  [px, py]: readonly number[],
+  [ax, ay]: readonly number[],
+  [bx, by]: readonly number[],
+) {
   const dx = bx - ax;
   const dy = by - ay;
   const length2 = dx * dx + dy * dy;
