@@ -301,7 +301,6 @@ export function ClipPlayer(props: { capitol: string; id: string; titlu?: string 
                 <button
                   type="button"
                   class="clip-ecran-start"
-                  aria-label={phase() === 'final' ? 'Reia clipul' : `Pornește: ${clip().scenario.titlu}`}
                   onClick={() => {
                     keepFocus();
                     void play();
@@ -310,6 +309,9 @@ export function ClipPlayer(props: { capitol: string; id: string; titlu?: string 
                   <span class="clip-buton-mare">
                     <Icon name={phase() === 'final' ? 'reia' : 'joaca'} size={40} />
                   </span>
+                  <Show when={phase() === 'start'}>
+                    <span class="clip-ascuns">Pornește: </span>
+                  </Show>
                   <span class="clip-titlu">{phase() === 'final' ? 'Reia clipul' : clip().scenario.titlu}</span>
                   <Show when={phase() === 'start'}>
                     <span class="clip-durata">{clockText(durata())}</span>
