@@ -361,6 +361,50 @@ describe('drawing board', () => {
     }
   });
 
+  it('keeps one board per exercise, and never overwrites a drawing it could not read', async () => {
+    const board = await openBoard();
+    const { page } = board;
+    const inkAt = (x: number, y: number) =>
+      page.locator('.tabla-canvas').evaluate(
+        (canvas: HTMLCanvasElement, [px, py]) => {
+          const ratio = canvas.width / canvas.clientWidth;
+          const [r, g, b] = canvas.getContext('2d')!.getImageData(px * ratio, py * ratio, 1, 1).data;
+          return r + g + b < 200;
+        },
+        [x, y],
+      );
+    try {
+      await stroke(board, [
+        [60, 60],
+        [200, 60],
+      ]);
+      await stored(board, 1);
+      await page.getByRole('button', { name: /Exercițiul următor/ }).click();
+      await expect.poll(() => page.locator('.tabla').getAttribute('data-cheie')).not.toBe(board.cheie);
+      await expect.poll(() => inkAt(130, 60)).toBe(false);
+      expect(await page.getByRole('button', { name: 'Anulează (Ctrl+Z)' }).isDisabled()).toBe(true);
+      await page.getByRole('button', { name: /Exercițiul anterior/ }).click();
+      await expect.poll(() => inkAt(130, 60)).toBe(true);
+
+      // A stored text that is not a drawing: the board says so and saves nothing over it.
+      await page.evaluate((key) => localStorage.setItem(key, '{"stricat":'), `tabla:${board.cheie}`);
+      await page.getByRole('button', { name: 'Închide exercițiile' }).click();
+      await page.getByRole('button', { name: 'Începe exercițiile' }).first().click();
+      await page
+        .locator('.tabla-mesaj')
+        .getByText(/^Tabla nu s-a putut încărca: /)
+        .waitFor();
+      await stroke(board, [
+        [60, 120],
+        [200, 120],
+      ]);
+      await page.waitForTimeout(1000);
+      expect(await page.evaluate((key) => localStorage.getItem(key), `tabla:${board.cheie}`)).toBe('{"stricat":');
+    } finally {
+      await page.close();
+    }
+  });
+
   it('paints the same pixels from its cached layer as a full redraw, at several zooms', async () => {
     const board = await openBoard();
     try {
