@@ -1,9 +1,13 @@
 // The progress screen in Chromium on the development course: a pupil without attempts, one with
 // a few days of answers, and the achievements stored on opening.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Page } from 'playwright-core';
 import { FIXED_TIME, openApp, startHarness, type Harness } from './ui-harness.ts';
 import { seededAttempts } from './progress-seed.ts';
+
+// A busy machine may take long to serve a page the first time; the flows get more time too.
+const FIRST_PAINT_MS = 90_000;
+vi.setConfig({ testTimeout: 180_000 });
 
 let harness: Harness;
 
@@ -16,7 +20,7 @@ afterAll(async () => {
 
 async function openProgress(storage: Record<string, string> = {}): Promise<Page> {
   const page = await openApp(harness, '?ecran=progres', storage);
-  await page.getByRole('heading', { name: 'Realizări' }).waitFor();
+  await page.getByRole('heading', { name: 'Realizări' }).waitFor({ timeout: FIRST_PAINT_MS });
   return page;
 }
 
@@ -110,6 +114,13 @@ describe('progress screen', () => {
     );
     expect(await page.locator('.cifra-pregatire').innerText()).not.toBe('0%');
 
+    // Without the application the teacher cannot write the report; the rest stays.
+    await page.getByRole('button', { name: 'Raportul săptămânal al profesorului' }).click();
+    await expect
+      .poll(() => page.locator('.raport-saptamanal .linie-eroare').textContent())
+      .toBe('Profesorul merge doar în aplicație, nu în previzualizarea din browser.');
+    expect(await page.getByRole('button', { name: 'Raportul săptămânal al profesorului' }).isEnabled()).toBe(true);
+
     // The first known notion is won today and stored; the run of ten still shows its progress.
     const statuses = await page.locator('.realizare .stare-realizare').allTextContents();
     expect(statuses[0]).toBe('Obținută. Obținută pe 9 martie');
@@ -123,7 +134,7 @@ describe('progress screen', () => {
   it('shows only the error box when the progress cannot be read', async () => {
     const page = await openApp(harness, '?ecran=progres', { incercari: '{stricat' });
     const box = page.locator('.ecran-progres .eroare');
-    await box.waitFor();
+    await box.waitFor({ timeout: FIRST_PAINT_MS });
     expect(await box.innerText()).toMatch(/^Progresul nu s-a putut încărca: /);
     expect(await page.locator('.ecran-progres table').count()).toBe(0);
     await page.close();

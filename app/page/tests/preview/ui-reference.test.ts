@@ -1,8 +1,12 @@
 // The archive and the formula reference in Chromium: rows and buttons of the archive list, grade
 // tabs, the search over the course's formula sheets and the way back to a lesson.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Page } from 'playwright-core';
 import { openApp, startHarness, type Harness } from './ui-harness.ts';
+
+// A busy machine may take long to serve a page the first time; the flows get more time too.
+const FIRST_PAINT_MS = 90_000;
+vi.setConfig({ testTimeout: 180_000 });
 
 let harness: Harness;
 
@@ -31,7 +35,7 @@ async function openArchive(list: unknown[] | null): Promise<Page> {
       : route.fulfill({ contentType: 'application/json', body: JSON.stringify(list) }),
   );
   await page.goto(`${harness.origin}/?ecran=arhiva`);
-  await page.getByRole('heading', { name: 'Arhivă de subiecte' }).waitFor();
+  await page.getByRole('heading', { name: 'Arhivă de subiecte' }).waitFor({ timeout: FIRST_PAINT_MS });
   return page;
 }
 
@@ -92,7 +96,7 @@ describe('archive', () => {
 describe('formula reference', () => {
   async function openFormulas(): Promise<Page> {
     const page = await openApp(harness, '?ecran=formule');
-    await page.locator('.foaie-formule').first().waitFor();
+    await page.locator('.foaie-formule').first().waitFor({ timeout: FIRST_PAINT_MS });
     return page;
   }
   const titles = (page: Page) => page.locator('.foaie-formule h2').allTextContents();

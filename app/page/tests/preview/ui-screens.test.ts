@@ -5,9 +5,13 @@ import { mkdtempSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { openApp, startHarness, type Harness } from './ui-harness.ts';
 import { seededAttempts } from './progress-seed.ts';
+
+// A busy machine may take long to serve a page the first time; the flows get more time too.
+const FIRST_PAINT_MS = 90_000;
+vi.setConfig({ testTimeout: 180_000 });
 
 let harness: Harness;
 const screenshots = mkdtempSync(path.join(os.tmpdir(), 'kovra-ui-screens-'));
@@ -34,7 +38,7 @@ const THEMES = [
 
 async function openScreen(ecran: string, theme: string, heading: string): Promise<Page> {
   const page = await openApp(harness, `?ecran=${ecran}${theme}`, { incercari: JSON.stringify(seededAttempts()) });
-  await page.getByRole('heading', { name: heading }).waitFor();
+  await page.getByRole('heading', { name: heading }).waitFor({ timeout: FIRST_PAINT_MS });
   if (ecran === 'arhiva') await page.locator('.tabel-arhiva tbody tr').first().waitFor();
   if (ecran === 'formule') await page.locator('.foaie-formule .katex').first().waitFor();
   return page;

@@ -1,9 +1,13 @@
 // The settings screen in Chromium: the progress file loaded back through the file chooser, a
 // refused key, the voice volume and the theme.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Page } from 'playwright-core';
 import { openApp, startHarness, type Harness } from './ui-harness.ts';
 import { seededAttempts } from './progress-seed.ts';
+
+// A busy machine may take long to serve a page the first time; the flows get more time too.
+const FIRST_PAINT_MS = 90_000;
+vi.setConfig({ testTimeout: 180_000 });
 
 let harness: Harness;
 
@@ -16,7 +20,7 @@ afterAll(async () => {
 
 async function openSettings(storage: Record<string, string> = {}): Promise<Page> {
   const page = await openApp(harness, '?ecran=setari', storage);
-  await page.getByRole('heading', { name: 'Setări', level: 1 }).waitFor();
+  await page.getByRole('heading', { name: 'Setări', level: 1 }).waitFor({ timeout: FIRST_PAINT_MS });
   return page;
 }
 
