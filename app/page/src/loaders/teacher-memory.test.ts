@@ -7,6 +7,8 @@ vi.mock('../access', async (importOriginal) => {
   const actual = await importOriginal<typeof import('../access')>();
   return {
     ...actual,
+    // The wrappers below stand in for the host; the rest keep their browser-side stores.
+    PreviewMode: false,
     lista_capitole: vi.fn(async () => []),
     citeste_skill: vi.fn(async (nume: string) => `[${nume}]`),
     profesor_cere: vi.fn(async () => '  O notiță.  '),

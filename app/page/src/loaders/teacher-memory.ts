@@ -1,6 +1,14 @@
 // The teacher's long-term memory: reading it, adding a note after a conversation, and the
 // weekly report written with it.
-import { citeste_skill, notita_adauga, notite_lista, profesor_cere, setare_citeste, type Mesaj } from '../access';
+import {
+  PreviewMode,
+  citeste_skill,
+  notita_adauga,
+  notite_lista,
+  profesor_cere,
+  setare_citeste,
+  type Mesaj,
+} from '../access';
 import { cleanTeacherText } from '../engine/teacher/clean-text';
 import type { TeacherMemory } from '../engine/teacher/context';
 import { noteTranscript, teacherMemoryFrom } from '../engine/teacher/memory';
@@ -10,6 +18,14 @@ import { currentProgressSnapshot } from './progress-snapshot';
 export const PROFILE_SETTING = 'profesor:profil';
 const NOTE_TOKENS = 500;
 const REPORT_TOKENS = 700;
+
+/**
+ * In the browser preview every teacher call ends at once with the relay wrapper's own refusal,
+ * before any skill or memory is read.
+ */
+export async function refuseInPreview(): Promise<void> {
+  if (PreviewMode) await profesor_cere([]);
+}
 
 /** A failed read counts as missing. */
 const orNull = <T>(promise: Promise<T>): Promise<T | null> => promise.catch(() => null);
@@ -45,6 +61,7 @@ export async function writeMemoryNote(conversation: readonly Mesaj[]): Promise<v
 
 /** The weekly report (Markdown) written from the progress statistics. */
 export async function requestWeeklyReport(statistici: string): Promise<string> {
+  await refuseInPreview();
   const [rolDeBaza, skill, memorie] = await Promise.all([
     citeste_skill('rol-de-baza'),
     citeste_skill('raport-saptamanal'),

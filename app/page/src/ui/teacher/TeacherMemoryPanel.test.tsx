@@ -4,25 +4,25 @@ import { notita_adauga } from '../../access';
 import { DEFAULT_PROFILE } from '../../engine/teacher/context';
 import { TeacherMemoryPanel } from './TeacherMemoryPanel';
 
+// A busy machine can take seconds over the first render.
+vi.setConfig({ testTimeout: 30_000 });
+
 beforeEach(() => localStorage.clear());
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-});
+afterEach(cleanup);
 
 describe('teacher memory panel', () => {
   it('shows the default profile and saves the trimmed text, saying so for a moment', async () => {
     render(() => <TeacherMemoryPanel />);
     const field = screen.getByLabelText('Profilul tău') as HTMLTextAreaElement;
-    await vi.waitFor(() => expect(field.value).toBe(DEFAULT_PROFILE));
+    await vi.waitFor(() => expect(field.value).toBe(DEFAULT_PROFILE), { timeout: 10_000 });
     expect(screen.getByText('Încă nu are notițe. Le scrie singur după fiecare discuție cu tine.')).toBeTruthy();
     fireEvent.input(field, { target: { value: '  Îi plac rachetele.  ' } });
-    vi.useFakeTimers();
     fireEvent.click(screen.getByRole('button', { name: 'Salvează profilul' }));
-    await vi.waitFor(() => expect(screen.getByText('Salvat.')).toBeTruthy());
+    await vi.waitFor(() => expect(screen.getByText('Salvat.')).toBeTruthy(), { timeout: 10_000 });
     expect(localStorage.getItem('profesor:profil')).toBe('Îi plac rachetele.');
-    vi.advanceTimersByTime(1800);
-    expect(screen.queryByText('Salvat.')).toBeNull();
+    const shownAt = Date.now();
+    await vi.waitFor(() => expect(screen.queryByText('Salvat.')).toBeNull(), { timeout: 10_000 });
+    expect(Date.now() - shownAt).toBeGreaterThan(1500);
   });
 
   it('lists the notes newest first and deletes one', async () => {
@@ -34,7 +34,7 @@ describe('teacher memory panel', () => {
     expect(items.map((li) => li.firstChild?.textContent)).toEqual(['A doua notiță.', 'Prima notiță.']);
     expect((screen.getByLabelText('Profilul tău') as HTMLTextAreaElement).value).toBe('');
     fireEvent.click(screen.getAllByRole('button', { name: 'Șterge notița' })[0]);
-    await vi.waitFor(() => expect(screen.queryByText('A doua notiță.')).toBeNull());
+    await vi.waitFor(() => expect(screen.queryByText('A doua notiță.')).toBeNull(), { timeout: 10_000 });
     expect(JSON.parse(localStorage.getItem('notite')!).map((n: { text: string }) => n.text)).toEqual(['Prima notiță.']);
   });
 

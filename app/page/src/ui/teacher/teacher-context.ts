@@ -1,29 +1,14 @@
-// What is on screen, for the AI teacher: the lesson being read and the exercise being solved.
+// What is on screen, for the AI teacher: the lesson being read and the exercise being solved,
+// and whether its panel is open.
 import { createSignal } from 'solid-js';
+import { answerGuard } from '../../engine/teacher/guard';
+import type { AnswerGuard, ExerciseContext } from '../../engine/teacher/context';
+
+export type { AnswerGuard, ExerciseContext } from '../../engine/teacher/context';
 
 export interface LessonContext {
   titlu: string;
   text: string;
-}
-
-/** What the teacher must not give away: the result's values, and whether it may be said yet. */
-export interface AnswerGuard {
-  final: number[];
-  poateDaRezultatul: boolean;
-}
-
-/** The exercise on screen, its texts with the templates already filled in. */
-export interface ExerciseContext {
-  /** "{set id}/{exercise id}/{similar-problem counter}". */
-  cheie: string;
-  /** The statement and the kind's extra line (options, justifications, lines, current step, chart). */
-  enunt: string;
-  rezolvare: string;
-  raspuns: string;
-  /** The answer log, oldest first. */
-  incercari: string[];
-  indicii: string[];
-  garda: AnswerGuard;
 }
 
 export interface TeacherContext {
@@ -31,6 +16,9 @@ export interface TeacherContext {
   lectie: LessonContext | null;
   exercitiu: ExerciseContext | null;
 }
+
+/** What the exercise view publishes; the numbers the teacher may use are worked out here. */
+export type PublishedExercise = Omit<ExerciseContext, 'garda'> & { garda: Omit<AnswerGuard, 'permise'> };
 
 const [context, setContext] = createSignal<TeacherContext>({ deschis: false, lectie: null, exercitiu: null });
 
@@ -40,6 +28,14 @@ export function setLessonContext(lectie: LessonContext | null): void {
   setContext((current) => ({ ...current, lectie }));
 }
 
-export function setExerciseContext(exercitiu: ExerciseContext | null): void {
+export function setExerciseContext(published: PublishedExercise | null): void {
+  const exercitiu = published && {
+    ...published,
+    garda: answerGuard({ ...published, ...published.garda }),
+  };
   setContext((current) => ({ ...current, exercitiu }));
+}
+
+export function setTeacherOpen(deschis: boolean): void {
+  setContext((current) => ({ ...current, deschis }));
 }
