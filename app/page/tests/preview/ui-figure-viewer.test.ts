@@ -57,7 +57,7 @@ async function stroke(page: Page, stage: Locator, points: [number, number][]): P
   await page.mouse.up();
 }
 
-async function storedAnnotations(page: Page): Promise<Record<string, { tip: string }[]>> {
+async function storedAnnotations(page: Page): Promise<Record<string, unknown[]>> {
   return page.evaluate(() =>
     Object.fromEntries(
       Object.keys(localStorage)
