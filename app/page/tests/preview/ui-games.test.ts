@@ -35,6 +35,9 @@ type GameId = keyof typeof LESSONS;
 /** The app on a faked clock that starts at the harness's fixed time and runs on its own. */
 async function openGame(game: GameId, query = '', size = { width: 1400, height: 900 }): Promise<[Page, Locator]> {
   const page = await harness.browser.newPage({ viewport: size });
+  // The first load compiles the whole page on a machine shared with other builds.
+  page.setDefaultNavigationTimeout(120_000);
+  page.setDefaultTimeout(60_000);
   await page.clock.install({ time: FIXED_TIME });
   // No hot-reload socket: a file saved elsewhere in the checkout would reload the page mid-game.
   await page.routeWebSocket(/./, () => {});
@@ -91,6 +94,8 @@ describe('duel-unitati', () => {
     const [page, block] = await openGame('duel-unitati');
     try {
       expect(await scoreOf(block, 'Record')).toBe('0');
+      // Time stands still while the pupil answers, so every answer takes 0 s.
+      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2000);
       await block.getByRole('button', { name: 'Începe duelul' }).click();
       const field = block.getByRole('textbox');
       await expect.poll(() => field.evaluate((e) => e === document.activeElement)).toBe(true);
@@ -98,11 +103,11 @@ describe('duel-unitati', () => {
         await field.fill(await duelAnswer(block));
         await field.press('Enter');
       }
-      // Four quick right answers: 20, 22, 24 and 26 points.
+      // Four instant right answers: 20, 22, 24 and 26 points.
       await block.getByText('+26 puncte').waitFor();
       expect(await scoreOf(block, 'Serie')).toBe('4');
       const question = (await block.locator('.joc-enunt').innerText()).replace(' =', '');
-      const right = await duelAnswer(block);
+      const right = `${await duelAnswer(block)} ${await block.locator('.joc-intrebare .joc-unitate').innerText()}`;
       await field.fill('1');
       await block.getByRole('button', { name: 'Trimite' }).click();
       await block.locator('.joc-rau').waitFor();
@@ -111,10 +116,10 @@ describe('duel-unitati', () => {
       await expect.poll(() => block.locator('.joc-scor-element.urgent').count()).toBe(1);
       await page.clock.runFor(10_000);
       await block.getByText('De revăzut:').waitFor();
-      const target = (right === '1' ? '' : '') + (await block.locator('.joc-revedere li').innerText());
-      expect(target).toMatch(new RegExp(`^${question.replace(/[/]/g, '\\/')} = .+ \\(ai scris 1\\)$`));
+      expect(await block.locator('.joc-revedere li').innerText()).toBe(`${question} = ${right} (ai scris 1)`);
       expect(await block.locator('.joc-final').innerText()).toBe('92 puncte. 4 răspunsuri corecte din 5. Record nou.');
       expect(await page.evaluate(() => localStorage.getItem('joc:duel-unitati'))).toBe('92');
+      await block.screenshot({ path: path.join(screenshots, 'duel-unitati-rezultat.png') });
       await page.reload();
       await page
         .getByRole('navigation', { name: 'Cuprins' })
