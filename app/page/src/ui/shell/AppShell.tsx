@@ -10,6 +10,7 @@ import { figureViewerState } from '../common/figure-viewer-state';
 import { LessonPage } from '../lesson/LessonPage';
 import { OtherScreenView } from './OtherScreenView';
 import { RegionErrorBox } from '../common/RegionErrorBox';
+import { TeacherPanel } from '../teacher/TeacherPanel';
 import { clearLessonJump, lessonJumpRequest } from './lesson-jump';
 import { transformOf } from './magnifier';
 import { focusLessonTitle } from './title-focus';
@@ -213,6 +214,7 @@ export function AppShell() {
         </RegionErrorBox>
       </Show>
       <FigureViewer />
+      <TeacherPanel />
       <Show when={zoomIndicator()}>
         {(text) => (
           <div class="indicator-zoom" role="status">
