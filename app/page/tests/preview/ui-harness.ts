@@ -1,6 +1,7 @@
 // Shared set-up of the interface's browser flows: the preview server on the development course,
 // Debian's Chromium, and a solver that knows the right answers of the exercise on screen.
 import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium, type Browser, type Page } from 'playwright-core';
@@ -46,6 +47,17 @@ export async function startHarness(): Promise<Harness> {
       rmSync(dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
+}
+
+/** Serious and critical axe-core findings on the page as it is now, the colour-contrast rule included. */
+export async function seriousViolations(page: Page): Promise<string[]> {
+  await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
+  return (await page.evaluate(
+    `axe.run(document, { resultTypes: ['violations'], rules: { 'color-contrast': { enabled: true } } })
+      .then((r) => r.violations
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ') + ' ' + (n.any[0]?.message ?? '')).join(', ')))`,
+  )) as string[];
 }
 
 /** A fixed clock, so every exercise's parameters come from a known seed. */

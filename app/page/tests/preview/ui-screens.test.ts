@@ -1,12 +1,11 @@
 // The progress, settings, archive and formula screens in both themes and two window sizes:
 // axe-core (colour contrast included) and screenshots to look at.
-import { createRequire } from 'node:module';
 import { mkdtempSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { openApp, startHarness, type Harness } from './ui-harness.ts';
+import { openApp, seriousViolations, startHarness, type Harness } from './ui-harness.ts';
 import { seededAttempts } from './progress-seed.ts';
 
 // A busy machine may take long to serve a page the first time; the flows get more time too.
@@ -42,16 +41,6 @@ async function openScreen(ecran: string, theme: string, heading: string): Promis
   if (ecran === 'arhiva') await page.locator('.tabel-arhiva tbody tr').first().waitFor();
   if (ecran === 'formule') await page.locator('.foaie-formule .katex').first().waitFor();
   return page;
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
-  return (await page.evaluate(
-    `axe.run(document, { resultTypes: ['violations'], rules: { 'color-contrast': { enabled: true } } })
-      .then((r) => r.violations
-        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-        .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ') + ' ' + (n.any[0]?.message ?? '')).join(', ')))`,
-  )) as string[];
 }
 
 describe.each(THEMES)('screens (theme %s)', (theme, themeName) => {
