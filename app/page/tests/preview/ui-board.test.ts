@@ -410,7 +410,7 @@ describe('drawing board', () => {
     try {
       const differences = (await board.page.evaluate(`(async () => {
         const { BoardPainter } = await import('/src/ui/board/painter.ts');
-        const { paintBoard } = await import('/src/ui/board/render.ts');
+        const { paintElement, paintSheet } = await import('/src/ui/board/render.ts');
         const { mixedBoard } = await import('/src/engine/board/sample-board.ts');
         const list = mixedBoard(1000);
         const draft = { tip: 'creion', culoare: '#d62f2f', grosime: 8, puncte: [[10, 10, 0.3], [200, 150, 0.8], [400, 90, 0.5]] };
@@ -426,7 +426,12 @@ describe('drawing board', () => {
           const full = document.createElement('canvas');
           full.width = width * ratio;
           full.height = height * ratio;
-          paintBoard(full.getContext('2d'), [...list, draft], view, width, height, ratio);
+          // Every element painted, none skipped as off screen.
+          const ctx = full.getContext('2d');
+          ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+          paintSheet(ctx, view, width, height);
+          ctx.setTransform(ratio * view.s, 0, 0, ratio * view.s, ratio * view.tx, ratio * view.ty);
+          for (const element of [...list, draft]) paintElement(ctx, element);
           const [a, b] = [pixels(cached), pixels(full)];
           let differing = 0, ink = 0;
           for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) differing++;

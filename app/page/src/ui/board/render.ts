@@ -1,6 +1,6 @@
 // Painting a board on a canvas: the squared sheet, every kind of element, and the exported image.
 import type { BoardElement, BoardView, GraphBoardElement, PressurePoint } from '../../engine/board/elements';
-import { EXPORT_PIXEL_RATIO, exportArea, markedPoints } from '../../engine/board/geometry';
+import { boundingBox, EXPORT_PIXEL_RATIO, exportArea, markedPoints, type Box } from '../../engine/board/geometry';
 import { frameGraph, type GraphFrame } from '../../engine/graphs';
 import { formatNumber } from '../../engine/number-format';
 
@@ -276,6 +276,31 @@ export function graphLabel(g: GraphBoardElement): string {
   return `${g.nume}(${g.variabila}) = ${g.expr.replace(/\*/g, '·').replace(/\./g, ',')}`;
 }
 
+// Elements wholly off screen are skipped: on a full board most of them are. Each box is grown by
+// what the element paints outside its points: its line width, an arrowhead, the text's real width,
+// a graph's axis arrows and point labels.
+const bounds = new WeakMap<BoardElement, Box>();
+function paintedBounds(element: BoardElement): Box {
+  let box = bounds.get(element);
+  if (!box) {
+    const core = boundingBox([element]) ?? { minX: 0, minY: 0, maxX: 0, maxY: 0 };
+    const pad =
+      element.tip === 'text'
+        ? element.marime
+        : element.tip === 'grafic'
+          ? 120
+          : element.tip === 'marcator'
+            ? 2 * element.grosime + 1
+            : element.tip === 'vector'
+              ? 12 + 4 * element.grosime
+              : 2 * element.grosime + 1;
+    const wide = element.tip === 'text' ? [...element.text].length * element.marime : 0;
+    box = { minX: core.minX - pad, minY: core.minY - pad, maxX: core.maxX + pad + wide, maxY: core.maxY + pad };
+    bounds.set(element, box);
+  }
+  return box;
+}
+
 /** The sheet and `list` under `view`, on a context scaled to CSS pixels. */
 export function paintBoard(
   ctx: Context,
@@ -288,7 +313,15 @@ export function paintBoard(
   ctx.setTransform(pixelRatio, 0, 0, pixelRatio, 0, 0);
   paintSheet(ctx, view, width, height);
   ctx.setTransform(pixelRatio * view.s, 0, 0, pixelRatio * view.s, pixelRatio * view.tx, pixelRatio * view.ty);
-  for (const element of list) paintElement(ctx, element);
+  const left = -view.tx / view.s;
+  const top = -view.ty / view.s;
+  const right = (width - view.tx) / view.s;
+  const bottom = (height - view.ty) / view.s;
+  for (const element of list) {
+    const box = paintedBounds(element);
+    if (box.maxX < left || box.minX > right || box.maxY < top || box.minY > bottom) continue;
+    paintElement(ctx, element);
+  }
   ctx.setTransform(1, 0, 0, 1, 0, 0);
 }
 
