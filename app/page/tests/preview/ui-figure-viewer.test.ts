@@ -113,6 +113,7 @@ describe('figure viewer', () => {
       await field.fill('F = m·a');
       await field.press('Enter');
       expect(await strokesOnScreen(page)).toBe(4);
+      await page.screenshot({ path: path.join(screenshots, 'fotografie-dark-1400x900.png') });
 
       // The eraser takes the highlighter stroke; Ctrl+Z then removes the last stroke, the text.
       await viewer(page).getByRole('button', { name: 'Radieră' }).click();
