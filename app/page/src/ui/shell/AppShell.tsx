@@ -5,6 +5,8 @@ import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import { ContentsMenu } from './ContentsMenu';
 import { ErrorBox } from '../common/ErrorBox';
 import { ExerciseWindow } from '../exercise/ExerciseWindow';
+import { ContestWindow } from '../contests/ContestWindow';
+import { closeContest, contestMode } from '../../engine/contest-mode';
 import { FigureViewer } from '../figure-viewer/FigureViewer';
 import { figureViewerState } from '../common/figure-viewer-state';
 import { LessonPage } from '../lesson/LessonPage';
@@ -131,7 +133,10 @@ export function AppShell() {
   // While the exercise window or the figure viewer covers everything, the page under it takes no focus or clicks.
   let layout: HTMLDivElement | undefined;
   createEffect(() => {
-    if (layout) layout.inert = exerciseMode().deschis !== null || figureViewerState().deschis !== null;
+    if (layout) {
+      layout.inert =
+        exerciseMode().deschis !== null || figureViewerState().deschis !== null || contestMode().deschis !== null;
+    }
   });
 
   return (
@@ -213,8 +218,15 @@ export function AppShell() {
           <ExerciseWindow zoom={zoom()} />
         </RegionErrorBox>
       </Show>
+      <Show when={contestMode().deschis} keyed>
+        {(cerere) => (
+          <RegionErrorBox fullWindow onClose={closeContest}>
+            <ContestWindow cerere={cerere} />
+          </RegionErrorBox>
+        )}
+      </Show>
       <FigureViewer />
-      <TeacherPanel />
+      <TeacherPanel ascuns={contestMode().deschis !== null} />
       <Show when={zoomIndicator()}>
         {(text) => (
           <div class="indicator-zoom" role="status">
