@@ -61,6 +61,12 @@ GtkWidget* createMainWindow(GtkApplication* app, WebKitWebView* view) {
     std::unique_ptr<WebProcessRecovery>(static_cast<WebProcessRecovery*>(p));
   });
   gtk_widget_show_all(window);
+  // The page is the only thing to focus: the window around it never takes keyboard focus (an
+  // invisible Tab stop for a keyboard user), and the view has it from the start, so keys reach
+  // the page without a click.
+  gtk_widget_set_can_focus(window, FALSE);
+  gtk_widget_set_can_focus(GTK_WIDGET(view), TRUE);
+  gtk_widget_grab_focus(GTK_WIDGET(view));
   return window;
 }
 
