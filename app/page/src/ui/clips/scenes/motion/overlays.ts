@@ -35,7 +35,7 @@ export function drawAxis(ctx: CanvasRenderingContext2D, world: MotionWorld, view
     ctx.lineTo(px, 335);
     ctx.lineWidth = 1.5;
     ctx.stroke();
-    if (px < WIDTH - 60) text(ctx, formatNumber(x, 0), px, 342, { size: 11, align: 'center' });
+    if (px < WIDTH - 60) text(ctx, formatNumber(x, 0), px, 342, { size: 12, align: 'center' });
   }
   for (const body of world.corpuri.values()) {
     if (!body.vizibil) continue;
@@ -85,7 +85,7 @@ export function drawCounters(ctx: CanvasRenderingContext2D, world: MotionWorld):
     ctx.fillRect(18, y - 6, 12, 12);
     const [symbol, unit] = SYMBOLS[counter.marime];
     const value = oneDecimal(quantity(body, counter.marime, world.t));
-    text(ctx, `${body.id}: ${symbol} = ${value} ${unit}`, 38, y, { size: 14 });
+    text(ctx, `${body.id}: ${symbol} = ${value} ${unit}`, 38, y, { size: 16, weight: '600' });
   });
 }
 
