@@ -1,13 +1,12 @@
 // The figure viewer in Chromium on the development course: scribbling on a lesson image and on a
 // chart, the strokes kept after closing, the stage following the window, a failed store reported,
 // both themes with an accessibility pass; and the board's calculator by clicks and by typing.
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { mkdtempSync } from 'node:fs';
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { openApp, startHarness, type Harness } from './ui-harness.ts';
+import { openApp, seriousViolations, startHarness, type Harness } from './ui-harness.ts';
 
 let harness: Harness;
 const screenshots = mkdtempSync(path.join(os.tmpdir(), 'kovra-ui-figure-shots-'));
@@ -24,17 +23,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await harness?.close();
 });
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-  await page.addScriptTag({ path: axePath });
-  const violations = (await page.evaluate(
-    `axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations)`,
-  )) as { id: string; impact: string; nodes: { target: string[] }[] }[];
-  return violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
 
 /** Opens lesson 2.3, which has photographs and a chart. */
 async function openLesson(page: Page): Promise<void> {
@@ -330,7 +318,8 @@ describe('board calculator', () => {
       expect(await line.inputValue()).toBe('1,2089258196146292e+24');
       expect(await result.innerText()).toBe('= 1,20892582 · 10^24');
       await page.screenshot({ path: path.join(screenshots, 'calculator-dark-1400x900.png') });
-      await click('Golește', 'Radical', '1', '6', ')', 'La pătrat', 'Înmulțit cu', 'Pi');
+      expect(await seriousViolations(page)).toEqual([]);
+      await click('Golește', 'Radical', '1', '6', ')', 'x² (la pătrat)', 'Înmulțit cu', 'Pi');
       expect(await line.inputValue()).toBe('√(16)²×π');
       expect(await result.innerText()).toBe('= 50,26548246');
 

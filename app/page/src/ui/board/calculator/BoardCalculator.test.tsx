@@ -28,7 +28,7 @@ describe('board calculator', () => {
     click('=');
     expect(line.value).toBe('1,2089258196146292e+24');
     expect(result()).toBe('= 1,20892582 · 10^24');
-    click('Golește', 'Radical', '9', ')', 'Plus', '3', 'La pătrat');
+    click('Golește', 'Radical', '9', ')', 'Plus', '3', 'x² (la pătrat)');
     expect(line.value).toBe('√(9)+3²');
     expect(result()).toBe('= 12');
     click('Șterge ultimul caracter');

@@ -36,7 +36,7 @@ const KEY_ROWS: CalculatorKey[][] = [
   ],
   [
     { text: '√', eticheta: 'Radical', actiune: { adauga: '√(' } },
-    { text: 'x²', eticheta: 'La pătrat', actiune: { adauga: '²' } },
+    { text: 'x²', eticheta: 'x² (la pătrat)', actiune: { adauga: '²' } },
     append('^', 'operatie', 'La puterea'),
     append('÷', 'operatie', 'Împărțit la'),
   ],
