@@ -13,6 +13,7 @@
 #include "shell/app_uri.hpp"
 #include "shell/automation.hpp"
 #include "shell/bridge.hpp"
+#include "shell/file_chooser.hpp"
 #include "shell/navigation.hpp"
 #include "shell/page_scheme.hpp"
 #include "shell/window.hpp"
@@ -35,6 +36,9 @@ WebKitWebView* createView(const ShellOptions& options) {
   // Ephemeral: the page keeps nothing of its own on disk (no web storage or caches beside the
   // data directory); everything durable goes through the host.
   WebKitWebContext* context = webkit_web_context_new_ephemeral();
+  // One page that never navigates: no back-forward pages to keep, and resources the page no
+  // longer shows (a previous lesson's images and fonts) are let go at once instead of cached.
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   registerPageScheme(context);
   WebKitUserContentManager* contentManager = webkit_user_content_manager_new();
   // The driver can only browse in a view that was created controlled by automation.
@@ -51,6 +55,7 @@ void onActivate(GtkApplication* app, gpointer data) {
   WebKitWebView* view = createView(shell.options);
   shell.bridge.attach(webkit_web_view_get_user_content_manager(view), view);
   lockNavigation(view, shell.host.platform());
+  offerFileChooser(view, shell.host.platform());
   GtkWidget* window = createMainWindow(app, view);
   if (shell.options.automation) {
     allowAutomation(webkit_web_view_get_context(view), view);
