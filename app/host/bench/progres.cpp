@@ -122,6 +122,43 @@ double scanFloorMs(Host& host, std::size_t* bytes) {
   return millisecondsSince(start);
 }
 
+// The answer text of one command run where the serial queue runs it, and its size.
+double replyTextMs(Host& host, const std::string& name, const Json& args, std::size_t* bytes) {
+  auto prepared = commandTable().prepare(name, args);
+  const auto start = Clock::now();
+  const auto text = prepared.value().runText(host);
+  const double ms = millisecondsSince(start);
+  if (!text) std::fprintf(stderr, "%s: %s\n", name.c_str(), text.error().c_str());
+  *bytes = text ? text.value().size() : 0;
+  return ms;
+}
+
+// What a lesson's set block asks for, at every size of history: it should not grow with it.
+void setResultFigures(Host& host) {
+  const auto exercises = bench::courseExercises();
+  const std::string setId = exercises.at(exercises.size() / 2).setId;
+  std::vector<double> times;
+  std::size_t bytes = 0;
+  for (int i = 0; i < 50; ++i) {
+    times.push_back(replyTextMs(host, "rezumat_set", Json{{"setId", setId}}, &bytes));
+  }
+  testing::TempDir emptyDir;
+  auto emptyStore = openProgressStore(emptyDir.path() / "progres.db");
+  auto emptyHost = testing::makeTestHost();
+  emptyHost.host->store = std::move(emptyStore.value());
+  std::vector<double> floor;
+  for (int i = 0; i < 50; ++i) {
+    floor.push_back(replyTextMs(*emptyHost.host, "rezumat_set", Json{{"setId", setId}}, &bytes));
+  }
+  std::size_t setBytes = 0;
+  const double setMs = replyTextMs(host, "incercari_set", Json{{"setId", setId}}, &setBytes);
+  std::printf(
+      "progres: rezumat_set (a set block's results), %d attempts: %.3f ms median of 50 [floor: "
+      "the same with no attempts %.3f ms; reading the set's %.1f MB of attempts instead "
+      "%.1f ms]\n",
+      kAttempts, median(times), median(floor), setBytes / 1e6, setMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,13 +183,19 @@ int main(int argc, char** argv) {
   const auto& table = commandTable();
   std::size_t scanned = 0;
   const double scanMs = scanFloorMs(host, &scanned);
-  auto start = Clock::now();
-  const Outcome all = table.invoke(host, "toate_incercarile", Json::object());
-  const std::string text = replyOf(all).text;
+  std::size_t bytes = 0;
+  const double allMs = replyTextMs(host, "toate_incercarile", Json::object(), &bytes);
   std::printf(
       "progres: toate_incercarile, %d attempts, database to JSON text: %.1f ms (%.1f MB) "
       "[floor: reading every column %.1f ms]\n",
-      kAttempts, millisecondsSince(start), text.size() / 1e6, scanMs);
+      kAttempts, allMs, bytes / 1e6, scanMs);
+  const double historyMs = replyTextMs(host, "istoric_incercari", Json::object(), &bytes);
+  std::printf(
+      "progres: istoric_incercari (the progress summary's columns), %d attempts: %.1f ms "
+      "(%.1f MB) [floor: reading every column %.1f ms]\n",
+      kAttempts, historyMs, bytes / 1e6, scanMs);
+  setResultFigures(host);
+  auto start = Clock::now();
 
   start = Clock::now();
   const Outcome exported = table.invoke(host, "exporta_progres", Json::object());

@@ -110,7 +110,8 @@ TEST(CommandTable, AcceptsWellFormedRequestsIgnoringUnknownKeys) {
 
 TEST(CommandTable, ApplicationTableHasEveryCommandOnce) {
   const auto& table = commandTable();
-  EXPECT_EQ(table.commands().size(), 34u);
+  // The page's 34, and the two lean attempt questions: istoric_incercari and rezumat_set.
+  EXPECT_EQ(table.commands().size(), 36u);
   int workers = 0;
   for (const auto& spec : table.commands()) {
     EXPECT_EQ(table.find(spec.name), &spec) << spec.name;

@@ -19,15 +19,12 @@ Reply runRequest(Host& host, const CommandTable& table, const std::string& name,
   }
   auto prepared = table.prepare(name, std::move(args));
   if (!prepared) return {false, prepared.error()};
-  return replyOf(prepared.value().run(host));
+  auto text = prepared.value().runText(host);
+  if (!text) return {false, text.error()};
+  return {true, std::move(text.value())};
 }
 
 }  // namespace
-
-Reply replyOf(const Outcome& outcome) {
-  if (!outcome.isOk()) return {false, outcome.error()};
-  return {true, outcome.value().dump(-1, ' ', false, Json::error_handler_t::replace)};
-}
 
 CommandDispatcher::CommandDispatcher(Host& host, const CommandTable& table, std::size_t poolThreads)
     : host_(host), table_(table), pool_(poolThreads) {}

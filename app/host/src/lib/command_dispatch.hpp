@@ -45,7 +45,4 @@ class CommandDispatcher {
   WorkerPool pool_;
 };
 
-// The JSON text of a command's result as the page receives it.
-Reply replyOf(const Outcome& outcome);
-
 }  // namespace kovra

@@ -70,16 +70,39 @@ const Json& Args::json(std::string_view key) const {
   return lookup(values_, key);
 }
 
-Outcome PreparedCall::run(Host& host) const {
-  // A command answers with a text, never by unwinding into the window's event loop or a
-  // worker thread, where an escaping exception would end the whole application.
+namespace {
+
+// A command answers with a text, never by unwinding into the window's event loop or a worker
+// thread, where an escaping exception would end the whole application.
+template <typename T, typename Work>
+Result<T> guarded(const CommandSpec& spec, Work&& work) {
   try {
-    return spec->run(host, args);
+    return work();
   } catch (const std::exception& error) {
-    return Outcome::fail(error.what());
+    return Failure{error.what()};
   } catch (...) {
-    return Outcome::fail("Comanda „" + spec->name + "” s-a oprit dintr-o eroare neașteptată.");
+    return Failure{"Comanda „" + spec.name + "” s-a oprit dintr-o eroare neașteptată."};
   }
+}
+
+}  // namespace
+
+Outcome PreparedCall::run(Host& host) const {
+  return guarded<Json>(*spec, [&]() -> Outcome {
+    if (spec->run) return spec->run(host, args);
+    auto text = spec->text(host, args);
+    if (!text) return text.failure();
+    return Outcome::ok(Json::parse(text.value()));
+  });
+}
+
+Result<std::string> PreparedCall::runText(Host& host) const {
+  if (!spec->text) {
+    const Outcome outcome = run(host);
+    if (!outcome) return outcome.failure();
+    return outcome.value().dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  return guarded<std::string>(*spec, [&] { return spec->text(host, args); });
 }
 
 CommandTable::CommandTable(std::vector<CommandSpec> commands) : commands_(std::move(commands)) {}

@@ -48,12 +48,15 @@ class Args {
 };
 
 using CommandFn = std::function<Outcome(Host&, const Args&)>;
+// Writes the result's JSON text itself, for results too long to build as a JSON value first.
+using TextFn = std::function<Result<std::string>(Host&, const Args&)>;
 
 struct CommandSpec {
   std::string name;
   std::vector<ArgSpec> args;
   Thread thread;
-  CommandFn run;
+  CommandFn run;  // may be empty when `text` is given: the value is then read from the text
+  TextFn text = nullptr;
 };
 
 // One request whose name was found and whose arguments decoded; ready to run on its thread.
@@ -61,6 +64,8 @@ struct PreparedCall {
   const CommandSpec* spec;
   Args args;
   Outcome run(Host& host) const;
+  // The result as the JSON text the page receives, or the failure text.
+  Result<std::string> runText(Host& host) const;
 };
 
 class CommandTable {

@@ -2,9 +2,12 @@
 // of each imported table through the same SELECT and row reader its command uses.
 #include "progres/import_checks.hpp"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "lib/json.hpp"
+#include "progres/attempt_replies.hpp"
 #include "progres/progress_records.hpp"
 
 namespace kovra {
@@ -12,14 +15,14 @@ namespace kovra {
 namespace {
 
 // The readers of the settings and boards commands take one text column that may be NULL.
-Json optionalTextOnly(const db::Statement& row) {
-  return optionalTextColumn(row, 0);
+void optionalTextOnly(const db::Statement& row) {
+  optionalTextColumn(row, 0);
 }
 
 struct TableCheck {
   const char* table;
   std::string select;
-  Json (*read)(const db::Statement&);
+  std::function<void(const db::Statement&)> read;
 };
 
 }  // namespace
@@ -32,7 +35,12 @@ std::string tooDeepImportText() {
 Status checkImportedRowsReadable(db::Database& db) {
   const TableCheck checks[] = {
       {"setari", "SELECT valoare FROM setari", optionalTextOnly},
-      {"incercari", kAttemptsSelect, incercareFromRow},
+      {"incercari", kAttemptsSelect,
+       [writer = std::make_shared<AttemptWriter>(),
+        text = std::string()](const db::Statement& row) mutable {
+         text.clear();
+         writer->append(text, row);
+       }},
       {"table_desen", "SELECT continut FROM table_desen", optionalTextOnly},
       {"realizari", kAchievementsSelect, realizareFromRow},
       {"notite_profesor", kNotesSelect, notitaFromRow},

@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "lib/downloads.hpp"
 #include "lib/host.hpp"
+#include "progres/attempt_replies.hpp"
 #include "progres/export_document.hpp"
 #include "progres/export_stream.hpp"
 #include "progres/progress_records.hpp"
@@ -17,19 +19,25 @@ namespace {
 
 // Runs `work` on the connection under the store lock. Database failures become the command's
 // text; anything else escaping `work` breaks the lock (see StoreLock) and is reported too.
-template <typename Work>
-Outcome withStore(Host& host, Work&& work) {
-  if (!host.store) return Outcome::fail("Baza de date cu progresul nu este deschisă.");
+template <typename Work, typename Answer = std::invoke_result_t<Work, db::Database&>>
+Answer withStore(Host& host, Work&& work) {
+  if (!host.store) return Failure{"Baza de date cu progresul nu este deschisă."};
   try {
     auto guard = host.store->lock().acquire();
     try {
       return work(guard.db());
     } catch (const db::DbError& error) {
-      return Outcome::fail(error.what());
+      return Failure{error.what()};
     }
   } catch (const std::exception& error) {
-    return Outcome::fail(error.what());
+    return Failure{error.what()};
   }
+}
+
+// A reply written as text by `write` from the connection, under the store lock.
+template <typename Write>
+Result<std::string> textFromStore(Host& host, Write&& write) {
+  return withStore(host, [&](db::Database& db) -> Result<std::string> { return write(db); });
 }
 
 template <typename RowToJson>
@@ -102,16 +110,28 @@ Outcome salveaza_incercare(Host& host, const Args& args) {
   });
 }
 
-Outcome incercari_set(Host& host, const Args& args) {
-  return withStore(host, [&](db::Database& db) {
+Result<std::string> incercari_set(Host& host, const Args& args) {
+  return textFromStore(host, [&](db::Database& db) {
     db::Statement query(db, std::string(kAttemptsSelect) + "WHERE set_id = ?1 ORDER BY id");
     query.bind(1, std::string_view(args.text("setId")));
-    return Outcome::ok(collectRows(query, incercareFromRow));
+    return writeAttempts(query);
   });
 }
 
-Outcome toate_incercarile(Host& host, const Args&) {
-  return listRows(host, std::string(kAttemptsSelect) + "ORDER BY id", incercareFromRow);
+Result<std::string> toate_incercarile(Host& host, const Args&) {
+  return textFromStore(host, [&](db::Database& db) {
+    db::Statement query(db, std::string(kAttemptsSelect) + "ORDER BY id");
+    return writeAttempts(query);
+  });
+}
+
+Result<std::string> istoric_incercari(Host& host, const Args&) {
+  return textFromStore(host, [](db::Database& db) { return writeHistory(db); });
+}
+
+Result<std::string> rezumat_set(Host& host, const Args& args) {
+  return textFromStore(host,
+                       [&](db::Database& db) { return writeSetResults(db, args.text("setId")); });
 }
 
 Outcome setare_citeste(Host& host, const Args& args) {

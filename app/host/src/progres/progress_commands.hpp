@@ -7,8 +7,12 @@ namespace kovra {
 
 // Commands of the progress store.
 Outcome salveaza_incercare(Host& host, const Args& args);
-Outcome incercari_set(Host& host, const Args& args);
-Outcome toate_incercarile(Host& host, const Args& args);
+// The attempt lists answer with their JSON text, written row by row.
+Result<std::string> incercari_set(Host& host, const Args& args);
+Result<std::string> toate_incercarile(Host& host, const Args& args);
+// The compact history the progress summary is made from, and what a set's block shows.
+Result<std::string> istoric_incercari(Host& host, const Args& args);
+Result<std::string> rezumat_set(Host& host, const Args& args);
 Outcome tabla_citeste(Host& host, const Args& args);
 Outcome tabla_scrie(Host& host, const Args& args);
 Outcome realizari_citeste(Host& host, const Args& args);

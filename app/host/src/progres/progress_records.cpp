@@ -52,9 +52,17 @@ double numberMember(const Json& object, const char* name) {
                     std::string(expected));
 }
 
-std::string textColumn(const db::Statement& row, int column) {
+double realColumn(const db::Statement& row, int column) {
+  const int type = row.columnType(column);
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongColumn(row, column, "REAL");
+  return row.real(column);
+}
+
+}  // namespace
+
+std::string_view textColumn(const db::Statement& row, int column) {
   if (row.columnType(column) != SQLITE_TEXT) wrongColumn(row, column, "TEXT");
-  return std::string(row.text(column));
+  return row.text(column);
 }
 
 std::int64_t intColumn(const db::Statement& row, int column) {
@@ -62,27 +70,20 @@ std::int64_t intColumn(const db::Statement& row, int column) {
   return row.int64(column);
 }
 
-double realColumn(const db::Statement& row, int column) {
-  const int type = row.columnType(column);
-  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongColumn(row, column, "REAL");
-  return row.real(column);
-}
-
-// Lenient on purpose: a damaged list must not hide the rest of the pupil's history.
-Json notiuniColumn(const db::Statement& row, int column) {
-  const Json parsed = Json::parse(textColumn(row, column), nullptr, false);
-  if (!parsed.is_array()) return Json::array();
-  for (const auto& element : parsed) {
-    if (!element.is_string()) return Json::array();
-  }
-  return parsed;
-}
-
-}  // namespace
-
 Json optionalTextColumn(const db::Statement& row, int column) {
   if (row.columnType(column) == SQLITE_NULL) return nullptr;
-  return textColumn(row, column);
+  return std::string(textColumn(row, column));
+}
+
+std::vector<std::string> notiuniOf(std::string_view stored) {
+  const Json parsed = Json::parse(stored, nullptr, false);
+  std::vector<std::string> notions;
+  if (!parsed.is_array()) return notions;
+  for (const auto& element : parsed) {
+    if (!element.is_string()) return {};
+    notions.push_back(element.get<std::string>());
+  }
+  return notions;
 }
 
 Incercare decodeIncercare(const Json& object) {
@@ -123,46 +124,29 @@ std::string notiuniText(const std::vector<std::string>& notiuni) {
   return Json(notiuni).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json incercareFromRow(const db::Statement& row) {
-  Json record = Json::object();
-  record["set_id"] = textColumn(row, 0);
-  record["exercitiu_id"] = textColumn(row, 1);
-  record["notiuni"] = notiuniColumn(row, 2);
-  record["nivel"] = textColumn(row, 3);
-  record["parametri"] = textColumn(row, 4);
-  record["raspuns"] = textColumn(row, 5);
-  record["corect"] = intColumn(row, 6) != 0;
-  record["timp_ms"] = intColumn(row, 7);
-  record["indicii"] = intColumn(row, 8);
-  record["a_vazut_rezolvarea"] = intColumn(row, 9) != 0;
-  record["greseala"] = optionalTextColumn(row, 10);
-  record["moment"] = textColumn(row, 11);
-  return record;
-}
-
 Json rezultatConcursFromRow(const db::Statement& row) {
   Json record = Json::object();
-  record["concurs_id"] = textColumn(row, 0);
+  record["concurs_id"] = std::string(textColumn(row, 0));
   record["punctaj"] = realColumn(row, 1);
   record["maxim"] = realColumn(row, 2);
   record["durata_s"] = intColumn(row, 3);
-  record["detalii"] = textColumn(row, 4);
-  record["moment"] = textColumn(row, 5);
+  record["detalii"] = std::string(textColumn(row, 4));
+  record["moment"] = std::string(textColumn(row, 5));
   return record;
 }
 
 Json notitaFromRow(const db::Statement& row) {
   Json record = Json::object();
   record["id"] = intColumn(row, 0);
-  record["text"] = textColumn(row, 1);
-  record["moment"] = textColumn(row, 2);
+  record["text"] = std::string(textColumn(row, 1));
+  record["moment"] = std::string(textColumn(row, 2));
   return record;
 }
 
 Json realizareFromRow(const db::Statement& row) {
   Json record = Json::object();
-  record["id"] = textColumn(row, 0);
-  record["deblocata"] = textColumn(row, 1);
+  record["id"] = std::string(textColumn(row, 0));
+  record["deblocata"] = std::string(textColumn(row, 1));
   return record;
 }
 

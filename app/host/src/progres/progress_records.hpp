@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/json.hpp"
@@ -47,10 +48,6 @@ RezultatConcurs decodeRezultatConcurs(const Json& object);
 // The storage form of `notiuni`: compact JSON, non-ASCII left as UTF-8.
 std::string notiuniText(const std::vector<std::string>& notiuni);
 
-// The columns the attempt readers take, in incercareFromRow's order (followed by a condition).
-inline constexpr const char* kAttemptsSelect =
-    "SELECT set_id, exercitiu_id, notiuni, nivel, parametri, raspuns, corect, timp_ms, indicii, "
-    "a_vazut_rezolvarea, greseala, moment FROM incercari ";
 inline constexpr const char* kContestsSelect =
     "SELECT concurs_id, punctaj, maxim, durata_s, detalii, moment FROM concursuri ";
 inline constexpr const char* kNotesSelect = "SELECT id, text, moment FROM notite_profesor ";
@@ -58,11 +55,16 @@ inline constexpr const char* kAchievementsSelect = "SELECT id, deblocata FROM re
 
 // Row readers, columns in the order of the command's SELECT. A column holding a value of
 // another storage class throws db::DbError, failing the whole command.
-Json incercareFromRow(const db::Statement& row);
+std::string_view textColumn(const db::Statement& row, int column);
+std::int64_t intColumn(const db::Statement& row, int column);
 Json rezultatConcursFromRow(const db::Statement& row);
 Json notitaFromRow(const db::Statement& row);
 Json realizareFromRow(const db::Statement& row);
 // A text column that may hold NULL (null then).
 Json optionalTextColumn(const db::Statement& row, int column);
+
+// The notion ids of a stored `notiuni` text; none when it is not a JSON array of texts (a
+// damaged list must not hide the rest of the pupil's history).
+std::vector<std::string> notiuniOf(std::string_view stored);
 
 }  // namespace kovra

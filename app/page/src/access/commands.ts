@@ -1,7 +1,9 @@
 // One wrapper per host command, named exactly like the command. With the host each sends its
 // command; in preview mode each does the browser-side equivalent (see preview.ts).
 import identity from '../../../kovra-identity.json';
+import type { IstoricIncercari, RezumatSet } from '../records/attempt-history';
 import { invokeHost, PreviewMode } from './bridge';
+import { historyColumns, setResults } from './history-columns';
 import { normaliseRomanian } from './normalise';
 import {
   CONTENT_PREFIX,
@@ -130,6 +132,16 @@ export async function incercari_set(setId: string): Promise<Incercare[]> {
 
 export async function toate_incercarile(): Promise<Incercare[]> {
   return PreviewMode ? readList<Incercare>(ATTEMPTS) : host('toate_incercarile');
+}
+
+/** Every attempt in compact columns, for the progress summary (see IstoricIncercari). */
+export async function istoric_incercari(): Promise<IstoricIncercari> {
+  return PreviewMode ? historyColumns(readList<Incercare>(ATTEMPTS)) : host('istoric_incercari');
+}
+
+/** What a set's block shows, without reading the set's attempts. */
+export async function rezumat_set(setId: string): Promise<RezumatSet> {
+  return PreviewMode ? setResults(readList<Incercare>(ATTEMPTS), setId) : host('rezumat_set', { setId });
 }
 
 // ---- Board sheets ----

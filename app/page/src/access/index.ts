@@ -4,3 +4,4 @@ export { previewFetch } from './preview';
 export { normaliseRomanian } from './normalise';
 export * from './commands';
 export type * from '../records';
+export type * from '../records/attempt-history';

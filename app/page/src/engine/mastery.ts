@@ -65,8 +65,21 @@ export function isReviewAttempt(attempt: Incercare): boolean {
   return attempt.set_id.startsWith(REVIEW_SET_PREFIX);
 }
 
+/** A notion's state while the pass goes on; its clean successes' times are kept in `timpi`. */
+export type TrackedState = Omit<NotionState, 'timpi'>;
+
+/** Every clean success's stamp and `timp_ms`, in the order taken in (append-only). */
+interface CleanTimes {
+  times: number[];
+  ms: number[];
+  sumMs: number;
+  /** Stamp texts that are not the fixed form of their time, by index (rare: imports). */
+  texts: Map<number, string> | null;
+}
+
 export interface Tracker {
-  state: NotionState;
+  state: TrackedState;
+  timpi: CleanTimes;
   /** Clean-success flags of the last counted learning attempts. */
   window: boolean[];
   /** How many of `window` are clean, kept with it so a step does not count them again. */
@@ -76,9 +89,34 @@ export interface Tracker {
   dueDay: string | null;
 }
 
-function setDue(tracker: Tracker, time: number | null): void {
+/** The local day of a time; a pass passes its own cached one (see `dayCache`). */
+export type DayOf = (time: number) => string;
+
+/**
+ * localDay with the last day's bounds remembered: a history in time order mostly stays within
+ * one day, and a Date per attempt is most of a pass's cost. One per pass (the time zone is read
+ * when a day is first met).
+ */
+export function dayCache(): DayOf {
+  let start = 0;
+  let end = -1;
+  let day = '';
+  return (time) => {
+    if (time < start || time >= end) {
+      const d = new Date(time);
+      day = localDay(d);
+      start = new Date(d.getFullYear(), d.getMonth(), d.getDate()).getTime();
+      end = new Date(d.getFullYear(), d.getMonth(), d.getDate() + 1).getTime();
+      // A day whose midnight a time-zone change skips: remember nothing rather than a wrong span.
+      if (!(time >= start && time < end)) end = -1;
+    }
+    return day;
+  };
+}
+
+function setDue(tracker: Tracker, time: number | null, dayOf: DayOf): void {
   tracker.state.scadenta = time;
-  tracker.dueDay = time === null ? null : localDay(time);
+  tracker.dueDay = time === null ? null : dayOf(time);
 }
 
 function newTracker(id: string): Tracker {
@@ -93,9 +131,9 @@ function newTracker(id: string): Tracker {
       reusite: 0,
       procent: 0,
       timpMediu: null,
-      timpi: [],
       greseli,
     },
+    timpi: { times: [], ms: [], sumMs: 0, texts: null },
     window: [],
     cleanInWindow: 0,
     learningCount: 0,
@@ -103,32 +141,32 @@ function newTracker(id: string): Tracker {
   };
 }
 
-function reviewStep(tracker: Tracker, clean: boolean, time: number): void {
+function reviewStep(tracker: Tracker, clean: boolean, time: number, dayOf: DayOf): void {
   const { state } = tracker;
   if (clean) {
     state.etapa = Math.min(state.etapa + 1, 4);
     if (state.etapa === 4) {
       state.treapta = 'stapanita';
-      setDue(tracker, addCalendarDays(time, MASTERED_INTERVAL_DAYS));
+      setDue(tracker, addCalendarDays(time, MASTERED_INTERVAL_DAYS), dayOf);
     } else {
-      setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[state.etapa]));
+      setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[state.etapa]), dayOf);
     }
   } else if (state.treapta === 'stapanita') {
     state.treapta = 'stiuta';
     state.etapa = 0;
-    setDue(tracker, addCalendarDays(time, 1));
+    setDue(tracker, addCalendarDays(time, 1), dayOf);
   } else {
     // A failed review of a known notion sends it back to learning from scratch.
     state.treapta = 'in-lucru';
     state.etapa = 0;
-    setDue(tracker, null);
+    setDue(tracker, null, dayOf);
     tracker.window = [];
     tracker.cleanInWindow = 0;
     tracker.learningCount = 0;
   }
 }
 
-function learningStep(tracker: Tracker, clean: boolean, time: number): void {
+function learningStep(tracker: Tracker, clean: boolean, time: number, dayOf: DayOf): void {
   const { state } = tracker;
   tracker.window.push(clean);
   if (clean) tracker.cleanInWindow += 1;
@@ -140,7 +178,7 @@ function learningStep(tracker: Tracker, clean: boolean, time: number): void {
   if (tracker.learningCount >= 4 && cleanCount * 5 >= tracker.window.length * 4) {
     state.treapta = 'stiuta';
     state.etapa = 0;
-    setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[0]));
+    setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[0]), dayOf);
   }
 }
 
@@ -169,61 +207,116 @@ export function startMastery(notionIds: readonly string[]): MasteryProgress {
   return { trackers, lastMoment: '' };
 }
 
-/** Feeds one attempt; false (and nothing changed) when it is older than one already fed in. */
-export function addToMastery(progress: MasteryProgress, attempt: Incercare): boolean {
-  const moment = attempt.moment ?? '';
-  if (moment < progress.lastMoment) return false;
-  progress.lastMoment = moment;
+/** One answer as the pass takes it in. */
+export interface MasteryAnswer {
+  /** The stamp's time (ms since the epoch; the epoch for a missing or unreadable stamp). */
+  time: number;
+  /** The stamp's text when it is not the fixed form of `time` (toISOString); else undefined. */
+  text: string | undefined;
+  clean: boolean;
+  review: boolean;
+  category: MistakeCategory | null | undefined;
+  ms: number;
+}
+
+/** The trackers of an answer's notions, each once, made (after the given ones) where missing. */
+export function trackersOf(progress: MasteryProgress, notions: readonly string[]): Tracker[] {
   const { trackers } = progress;
-  const time = momentTime(attempt.moment);
-  const clean = isCleanSuccess(attempt);
-  const review = isReviewAttempt(attempt);
-  const category = mistakeCategory(attempt.greseala);
-  let day: string | null = null;
   // A notion listed twice on one exercise is still trained once by one answer.
-  const notions = attempt.notiuni.length > 1 ? new Set(attempt.notiuni) : attempt.notiuni;
-  for (const id of notions) {
+  const ids = notions.length > 1 ? new Set(notions) : notions;
+  const found: Tracker[] = [];
+  for (const id of ids) {
     let tracker = trackers.get(id);
     if (!tracker) {
       tracker = newTracker(id);
       trackers.set(id, tracker);
     }
+    found.push(tracker);
+  }
+  return found;
+}
+
+/** Feeds one answer to its notions' trackers; answers come in time order. */
+export function feedMastery(trackers: readonly Tracker[], answer: MasteryAnswer, dayOf: DayOf): void {
+  const { time, clean, review, category } = answer;
+  let day: string | null = null;
+  for (const tracker of trackers) {
     const { state } = tracker;
     state.total += 1;
     if (clean) {
       state.reusite += 1;
-      state.timpi.push({ moment: attempt.moment, ms: attempt.timp_ms });
+      const { timpi } = tracker;
+      if (answer.text !== undefined) (timpi.texts ??= new Map()).set(timpi.times.length, answer.text);
+      timpi.times.push(time);
+      timpi.ms.push(answer.ms);
+      timpi.sumMs += answer.ms;
     }
     if (category) state.greseli[category] += 1;
 
     if (isKnown(state.treapta)) {
       // Ordinary practice neither promotes nor demotes a known notion; an early review is only counted.
-      if (review && tracker.dueDay !== null && (day ??= localDay(time)) >= tracker.dueDay) {
-        reviewStep(tracker, clean, time);
+      if (review && tracker.dueDay !== null && (day ??= dayOf(time)) >= tracker.dueDay) {
+        reviewStep(tracker, clean, time, dayOf);
       }
       continue;
     }
-    learningStep(tracker, clean, time);
+    learningStep(tracker, clean, time, dayOf);
   }
+}
+
+/** The text of a stored stamp when it is not the fixed form of its time. */
+export function oddStampText(moment: string, time: number): string | undefined {
+  return new Date(time).toISOString() === moment ? undefined : moment;
+}
+
+/** Feeds one attempt; false (and nothing changed) when it is older than one already fed in. */
+export function addToMastery(progress: MasteryProgress, attempt: Incercare, dayOf: DayOf = localDay): boolean {
+  const moment = attempt.moment ?? '';
+  if (moment < progress.lastMoment) return false;
+  progress.lastMoment = moment;
+  const time = momentTime(attempt.moment);
+  feedMastery(
+    trackersOf(progress, attempt.notiuni),
+    {
+      time,
+      text: oddStampText(attempt.moment, time),
+      clean: isCleanSuccess(attempt),
+      review: isReviewAttempt(attempt),
+      category: mistakeCategory(attempt.greseala),
+      ms: attempt.timp_ms,
+    },
+    dayOf,
+  );
   return true;
 }
 
-/** The states as they stand, detached from the pass (it may go on). */
+function timpiList(timpi: CleanTimes, count: number): NotionState['timpi'] {
+  const list: NotionState['timpi'] = [];
+  for (let i = 0; i < count; i++) {
+    list.push({ moment: timpi.texts?.get(i) ?? new Date(timpi.times[i]).toISOString(), ms: timpi.ms[i] });
+  }
+  return list;
+}
+
+/**
+ * The states as they stand, detached from the pass (it may go on). Each state's `timpi` list is
+ * written out only when read: most views never read it, and it holds every clean success.
+ */
 export function masteryStates(progress: MasteryProgress): Map<string, NotionState> {
   const states = new Map<string, NotionState>();
-  for (const [id, { state, window }] of progress.trackers) {
+  for (const [id, { state, window, cleanInWindow, timpi }] of progress.trackers) {
     let procent = 0;
-    if (window.length > 0) procent = window.filter(Boolean).length / window.length;
+    if (window.length > 0) procent = cleanInWindow / window.length;
     else if (state.total > 0) procent = state.reusite / state.total;
-    const timpMediu =
-      state.timpi.length > 0 ? Math.round(state.timpi.reduce((sum, t) => sum + t.ms, 0) / state.timpi.length) : null;
-    states.set(id, {
-      ...state,
-      timpi: [...state.timpi],
-      greseli: { ...state.greseli },
-      procent,
-      timpMediu,
+    const count = timpi.times.length;
+    const timpMediu = count > 0 ? Math.round(timpi.sumMs / count) : null;
+    let written: NotionState['timpi'] | undefined;
+    const copy = { ...state, greseli: { ...state.greseli }, procent, timpMediu } as NotionState;
+    Object.defineProperty(copy, 'timpi', {
+      enumerable: true,
+      get: () => (written ??= timpiList(timpi, count)),
     });
+    states.set(id, copy);
   }
   return states;
 }
@@ -231,7 +324,8 @@ export function masteryStates(progress: MasteryProgress): Map<string, NotionStat
 /** Every attempt fed in time order into a new pass. */
 export function masteryOf(attempts: readonly Incercare[], notionIds: readonly string[]): MasteryProgress {
   const progress = startMastery(notionIds);
-  for (const attempt of byMoment(attempts)) addToMastery(progress, attempt);
+  const dayOf = dayCache();
+  for (const attempt of byMoment(attempts)) addToMastery(progress, attempt, dayOf);
   return progress;
 }
 

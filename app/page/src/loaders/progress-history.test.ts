@@ -1,15 +1,19 @@
+import fc from 'fast-check';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Incercare } from '../access';
 
 const stored = vi.hoisted(() => ({ attempts: [] as Incercare[] }));
+const { historyColumns } = await vi.hoisted(() => import('../access/history-columns'));
 vi.mock('../access', () => ({
   PreviewMode: true,
-  toate_incercarile: async () => stored.attempts,
-  invokeHostText: async () => JSON.stringify(stored.attempts),
+  istoric_incercari: async () => historyColumns(stored.attempts),
+  invokeHostText: async () => JSON.stringify(historyColumns(stored.attempts)),
 }));
 
 const { loadHistorySummary } = await import('./progress-history');
 const { makeAttempt } = await import('../engine/test-support');
+const { summariseColumns, summariseHistory } = await import('../engine/progress-snapshot-history');
+const { masteryStates } = await import('../engine/mastery');
 
 afterEach(() => vi.unstubAllGlobals());
 
@@ -40,5 +44,101 @@ describe('loadHistorySummary', () => {
     const summary = await loadHistorySummary(Promise.resolve(['viteza']));
     expect(summary.numar).toBe(1);
     expect(summary.mastery.trackers.get('viteza')?.state.total).toBe(1);
+  });
+});
+
+describe('the compact history', () => {
+  // The same five attempts and the same answer are in the host's test of `istoric_incercari`.
+  it("is what the host's store sends for the same attempts", () => {
+    const at = (set_id: string, notiuni: string[], corect: boolean, indicii: number, a_vazut_rezolvarea: boolean) =>
+      ({ set_id, notiuni, corect, indicii, a_vazut_rezolvarea }) as const;
+    const attempts = [
+      makeAttempt({ ...at('c/s', ['v', 't'], true, 0, false), timp_ms: 1000, moment: '2026-03-09T10:00:00.000Z' }),
+      makeAttempt({
+        ...at('recapitulare/2026-03-10', ['v', 't'], false, 1, false),
+        greseala: 'unitate',
+        timp_ms: 2000,
+        moment: '2026-03-10T10:00:00.500Z',
+      }),
+      makeAttempt({ ...at('c/s', ['t'], true, 0, true), timp_ms: 3000, moment: '2026-03-09 11:00' }),
+      makeAttempt({
+        ...at('c/s', ['v', 't'], true, 0, false),
+        greseala: 'semn',
+        timp_ms: 4000,
+        moment: '2026-03-09T09:00:00.000Z',
+      }),
+      makeAttempt({
+        ...at('c/s', [], false, 0, false),
+        greseala: 'unitate',
+        timp_ms: 5000,
+        moment: '2026-02-30T00:00:00.000Z',
+      }),
+    ];
+    expect(historyColumns(attempts)).toEqual({
+      notiuni: ['v', 't'],
+      grupuri: [
+        ['c/s', [0, 1]],
+        ['recapitulare/2026-03-10', [0, 1]],
+        ['c/s', [1]],
+        ['c/s', []],
+      ],
+      greseli: ['unitate', 'semn'],
+      cod: [6, 8, 23, 6, 26],
+      greseala: [0, 1, 0, 2, 1],
+      timp: [1000, 2000, 3000, 4000, 5000],
+      moment: [1773050400000, 86400500, 0, -90000500, 0],
+      momente: [
+        [2, '2026-03-09 11:00'],
+        [4, '2026-02-30T00:00:00.000Z'],
+      ],
+    });
+  });
+
+  const BASE = Date.UTC(2026, 2, 9, 8);
+  const attempt = fc
+    .record({
+      set: fc.constantFrom('c/a', 'c/b', 'recapitulare/2026-03-10'),
+      notiuni: fc.array(fc.constantFrom('v', 't', 'm', 'strain'), { maxLength: 3 }),
+      corect: fc.boolean(),
+      indicii: fc.constantFrom(0, 0, 1),
+      vazut: fc.boolean(),
+      greseala: fc.constantFrom(null, 'unitate', 'semn', 'varianta-1'),
+      timp: fc.integer({ min: 0, max: 100_000 }),
+      // Mostly in stored order, some out of it, some stamps not of the store's fixed form.
+      ore: fc.integer({ min: -30, max: 300 }),
+      ciudat: fc.constantFrom(null, null, null, null, null, null, '', '2026-03-09 11:00', 'nu e o dată'),
+    })
+    .map((a) =>
+      makeAttempt({
+        set_id: a.set,
+        notiuni: a.notiuni,
+        corect: a.corect,
+        indicii: a.indicii,
+        a_vazut_rezolvarea: a.vazut,
+        greseala: a.greseala,
+        timp_ms: a.timp,
+        moment: a.ciudat ?? new Date(BASE + a.ore * 3_600_000).toISOString(),
+      }),
+    );
+  const comparable = (s: ReturnType<typeof summariseHistory>) => ({
+    stari: masteryStates(s.mastery),
+    ultim: s.mastery.lastMoment,
+    numar: s.numar,
+    sirCurent: s.sirCurent,
+    celMaiBunSir: s.celMaiBunSir,
+    zile: [...s.zileRecapitulare].sort(),
+  });
+
+  it('summarises to what the attempts themselves summarise to', () => {
+    fc.assert(
+      fc.property(fc.array(attempt, { maxLength: 60 }), fc.boolean(), (attempts, sorted) => {
+        const stored = sorted ? [...attempts].sort((a, b) => (a.moment < b.moment ? -1 : 1)) : attempts;
+        const sent = JSON.parse(JSON.stringify(historyColumns(stored)));
+        expect(comparable(summariseColumns(sent, ['v', 't']))).toEqual(
+          comparable(summariseHistory(stored, ['v', 't'])),
+        );
+      }),
+      { numRuns: 300 },
+    );
   });
 });

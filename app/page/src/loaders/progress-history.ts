@@ -1,42 +1,32 @@
-// Reads every stored attempt and summarises it in a Web Worker, so a long history never holds
-// up the window; where there are no workers (tests), the same work runs here.
-import { PreviewMode, invokeHostText, toate_incercarile } from '../access';
-import { summariseHistory, type HistorySummary } from '../engine/progress-snapshot-history';
-import type { Incercare } from '../records';
+// Reads the whole answer history in the host's compact columns and summarises it in a Web Worker,
+// so a long history never holds up the window; where there are no workers (tests), the same work
+// runs here.
+import { PreviewMode, invokeHostText, istoric_incercari } from '../access';
+import type { HistorySummary } from '../engine/progress-snapshot-history';
+import { summarise, type HistoryReply, type HistoryRequest } from './history-summary';
 
-/** The host's JSON text of the attempts, or the attempts themselves (preview). */
-export interface HistoryRequest {
-  incercari: string | Incercare[];
-  notiuni: string[];
-}
-
-export type HistoryReply = { rezumat: HistorySummary } | { eroare: string };
-
-function here(request: HistoryRequest): HistorySummary {
-  const attempts =
-    typeof request.incercari === 'string' ? (JSON.parse(request.incercari) as Incercare[]) : request.incercari;
-  return summariseHistory(attempts, request.notiuni);
-}
+/** Performance mark set when a history summary is made; its detail holds HistoryTimes. */
+export const HISTORY_SUMMARY_MARK = 'rezumat-istoric';
 
 /** In a worker; should the worker not start or fail to load, the same work runs here instead. */
-function inWorker(request: HistoryRequest): Promise<HistorySummary> {
+function inWorker(request: HistoryRequest): Promise<HistoryReply> {
   let worker: Worker;
   try {
     worker = new Worker(new URL('./progress-history.worker.ts', import.meta.url), { type: 'module' });
   } catch {
-    return Promise.resolve().then(() => here(request));
+    return Promise.resolve().then(() => summarise(request));
   }
   return new Promise((resolve, reject) => {
     worker.onmessage = ({ data }: MessageEvent<HistoryReply>) => {
+      // One worker per summary, ended at once: nothing of it stays resident between summaries.
       worker.terminate();
-      if ('rezumat' in data) resolve(data.rezumat);
-      else reject(new Error(data.eroare));
+      resolve(data);
     };
     worker.onerror = (event) => {
       worker.terminate();
       event.preventDefault();
       try {
-        resolve(here(request));
+        resolve(summarise(request));
       } catch (error) {
         reject(error instanceof Error ? error : new Error(String(error)));
       }
@@ -48,10 +38,13 @@ function inWorker(request: HistoryRequest): Promise<HistorySummary> {
 /** Every stored attempt summarised for the given notions; rejects with the host's failure. */
 export async function loadHistorySummary(notions: Promise<string[]>): Promise<HistorySummary> {
   const hasWorkers = typeof Worker !== 'undefined';
-  // With a worker the host's text goes to it unparsed: parsing 100 000 attempts is whole-history work too.
+  // With a worker the host's text goes to it unparsed: parsing a long history is whole-history work too.
   // The read is sent before anything is awaited, so it is ordered with the saves sent around it.
-  const read = hasWorkers && !PreviewMode ? invokeHostText('toate_incercarile') : toate_incercarile();
-  const [incercari, notionIds] = await Promise.all([read, notions]);
-  const request: HistoryRequest = { incercari, notiuni: notionIds };
-  return hasWorkers ? inWorker(request) : here(request);
+  const read = hasWorkers && !PreviewMode ? invokeHostText('istoric_incercari') : istoric_incercari();
+  const [istoric, notionIds] = await Promise.all([read, notions]);
+  const request: HistoryRequest = { istoric, notiuni: notionIds };
+  const reply = hasWorkers ? await inWorker(request) : summarise(request);
+  if ('eroare' in reply) throw new Error(reply.eroare);
+  if (typeof performance.mark === 'function') performance.mark(HISTORY_SUMMARY_MARK, { detail: reply.durate });
+  return reply.rezumat;
 }

@@ -1,6 +1,5 @@
 // Off the window's thread: parses the whole answer history and makes its summary.
-import { summariseHistory } from '../engine/progress-snapshot-history';
-import type { HistoryRequest, HistoryReply } from './progress-history';
+import { summarise, type HistoryReply, type HistoryRequest } from './history-summary';
 
 const scope = self as unknown as {
   onmessage: ((event: MessageEvent<HistoryRequest>) => void) | null;
@@ -8,10 +7,11 @@ const scope = self as unknown as {
 };
 
 scope.onmessage = ({ data }) => {
+  let reply: HistoryReply;
   try {
-    const attempts = typeof data.incercari === 'string' ? JSON.parse(data.incercari) : data.incercari;
-    scope.postMessage({ rezumat: summariseHistory(attempts, data.notiuni) });
+    reply = summarise(data);
   } catch (error) {
-    scope.postMessage({ eroare: error instanceof Error ? error.message : String(error) });
+    reply = { eroare: error instanceof Error ? error.message : String(error) };
   }
+  scope.postMessage(reply);
 };

@@ -12,9 +12,12 @@ const host = vi.hoisted(() => ({
   historyReads: 0,
 }));
 
+// The preview's stand-in makes the host's compact history from the attempts.
+const { historyColumns, setResults } = await vi.hoisted(() => import('../access/history-columns'));
+
 vi.mock('../access', () => ({
   lista_capitole: async () => structuredClone(host.chapters),
-  toate_incercarile: async () => (host.historyReads++, structuredClone(host.attempts)),
+  istoric_incercari: async () => (host.historyReads++, historyColumns(host.attempts)),
   setare_citeste: async () => host.lastReview,
   realizari_citeste: async () => structuredClone(host.unlocked),
   realizare_salveaza: async (id: string) => {
@@ -28,7 +31,7 @@ vi.mock('../access', () => ({
   },
   lista_seturi: async () => ['s'],
   citeste_exercitii: async () => setFile,
-  incercari_set: async (setId: string) => host.attempts.filter((a) => a.set_id === setId),
+  rezumat_set: async (setId: string) => setResults(host.attempts, setId),
   setare_scrie: async () => undefined,
   failureText: String,
   PreviewMode: true,

@@ -23,9 +23,12 @@ const later = <T>(value: () => T) =>
     }, 5),
   );
 
+// The preview's stand-in makes the host's compact history from the attempts.
+const { historyColumns } = await vi.hoisted(() => import('../access/history-columns'));
+
 vi.mock('../access', () => ({
   lista_capitole: () => (host.calls.push('lista_capitole'), later(() => host.chapters)),
-  toate_incercarile: () => (host.calls.push('toate_incercarile'), later(() => host.attempts)),
+  istoric_incercari: () => (host.calls.push('istoric_incercari'), later(() => historyColumns(host.attempts))),
   setare_citeste: (cheie: string) => (host.calls.push(`setare_citeste ${cheie}`), later(() => host.lastReview)),
   realizari_citeste: () => (host.calls.push('realizari_citeste'), later(() => host.unlocked)),
   realizare_salveaza: (id: string) => {
@@ -40,7 +43,7 @@ vi.mock('../access', () => ({
     return later(() => host.sets.get(capitol) ?? []);
   },
   citeste_exercitii: (capitol: string, id: string) => later(() => host.files.get(`${capitol}/${id}`)!),
-  incercari_set: async () => [],
+  rezumat_set: async () => ({ incercari: false, trecute: [], dupa_rezolvare: [] }),
   setare_scrie: async () => undefined,
 }));
 
@@ -99,7 +102,7 @@ beforeEach(() => {
 describe('loadProgressSnapshot', () => {
   it('fetches the chapters, the attempts and the last review day together', async () => {
     const pending = loadProgressSnapshot(NOW);
-    expect(host.calls).toEqual(['lista_capitole', 'toate_incercarile', 'setare_citeste recapitulare_facuta']);
+    expect(host.calls).toEqual(['lista_capitole', 'istoric_incercari', 'setare_citeste recapitulare_facuta']);
     const snapshot = await pending;
     expect([...snapshot.stari.keys()]).toEqual(['viteza', 'timp']);
     expect(snapshot.recapitulare.obligatorie).toBe(false);

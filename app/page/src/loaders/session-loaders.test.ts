@@ -19,9 +19,11 @@ vi.mock('../access', () => ({
     if (text === undefined) throw `Nu găsesc setul ${capitol}/${id}`;
     return text;
   },
-  incercari_set: async (setId: string) => {
-    host.calls.push(`incercari_set ${setId}`);
-    return host.attempts.filter((a) => a.set_id === setId);
+  // The preview's stand-in computes what the host's store computes.
+  rezumat_set: async (setId: string) => {
+    host.calls.push(`rezumat_set ${setId}`);
+    const { setResults } = await import('../access/history-columns');
+    return setResults(host.attempts, setId);
   },
   lista_seturi: async (capitol: string) => {
     host.calls.push(`lista_seturi ${capitol}`);

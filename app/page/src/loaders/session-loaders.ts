@@ -1,20 +1,23 @@
 // Building exercise sessions and the course's exercise list from the host's files and attempts.
-import { citeste_exercitii, incercari_set, lista_seturi, setare_scrie, type Capitol } from '../access';
+import { citeste_exercitii, lista_seturi, rezumat_set, setare_scrie, type Capitol, type RezumatSet } from '../access';
 import { localDay } from '../engine/calendar';
 import { ExerciseFormatError, orderByLevel, parseExerciseSet } from '../engine/exercise-set';
 import type { ExerciseRequest } from '../engine/exercise-mode';
-import { resultsFromAttempts, type CourseExercise, type ExerciseResult, type ExerciseSession } from '../engine/session';
+import type { CourseExercise, ExerciseResult, ExerciseSession } from '../engine/session';
 
 export const LEVEL_TEST_SET_PREFIX = 'test-nivel/';
 export const LEVEL_TEST_TITLE = 'Test de nivel';
 export const REVIEW_TITLE = 'Recapitularea de azi';
 export const REVIEW_DONE_SETTING = 'recapitulare_facuta';
 
-/** Only the results of exercises the session actually holds (a set file may have lost some). */
-function resultsFor(
-  exercises: readonly { id: string }[],
-  results: Map<string, ExerciseResult>,
-): Map<string, ExerciseResult> {
+/**
+ * The set's results as the host summed them up (the rule of `resultsFromAttempts`, applied in the
+ * store), only for exercises the session actually holds (a set file may have lost some).
+ */
+function resultsFor(exercises: readonly { id: string }[], summary: RezumatSet): Map<string, ExerciseResult> {
+  const results = new Map<string, ExerciseResult>();
+  for (const id of summary.dupa_rezolvare) results.set(id, 'dupa-rezolvare');
+  for (const id of summary.trecute) results.set(id, 'trecut');
   const kept = new Map<string, ExerciseResult>();
   for (const { id } of exercises) {
     const result = results.get(id);
@@ -25,14 +28,14 @@ function resultsFor(
 
 export async function loadSetSession(capitol: string, id: string): Promise<ExerciseSession> {
   const setId = `${capitol}/${id}`;
-  const [text, attempts] = await Promise.all([citeste_exercitii(capitol, id), incercari_set(setId)]);
+  const [text, summary] = await Promise.all([citeste_exercitii(capitol, id), rezumat_set(setId)]);
   const set = parseExerciseSet(text);
   const exercitii = orderByLevel(set.exercitii);
   return {
     setId,
     titlu: set.titlu,
     exercitii,
-    rezultate: resultsFor(exercitii, resultsFromAttempts(attempts)),
+    rezultate: resultsFor(exercitii, summary),
     recapitulare: false,
     test: false,
   };
@@ -60,12 +63,12 @@ export async function loadSession(request: ExerciseRequest, now: number = Date.n
       const setId = `recapitulare/${localDay(now)}`;
       const exercitii = withCourseIds(request.exercitii);
       // A review reopened on the same day keeps what was already answered.
-      const attempts = await incercari_set(setId);
+      const summary = await rezumat_set(setId);
       return {
         setId,
         titlu: REVIEW_TITLE,
         exercitii,
-        rezultate: resultsFor(exercitii, resultsFromAttempts(attempts)),
+        rezultate: resultsFor(exercitii, summary),
         recapitulare: true,
         test: false,
       };

@@ -1,11 +1,14 @@
 // The progress summary at 100 000 attempts of the development course: from scratch (parsing the
-// host's JSON text and one pass, as the worker does) and brought up to date by one answer, beside
-// a floor of parsing the same text and touching every attempt once. Target: from scratch ≤ 150 ms.
+// host's compact columns and one pass, as the worker does; each part on its own too) and brought
+// up to date by one answer, beside a floor of parsing the same text and touching every attempt once,
+// and beside the former way (every attempt as a record). Target: from scratch ≤ 150 ms.
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { bench, describe } from 'vitest';
-import { addToHistory, summariseHistory } from '../../src/engine/progress-snapshot-history';
+import { historyColumns } from '../../src/access/history-columns';
+import { addToHistory, summariseColumns, summariseHistory } from '../../src/engine/progress-snapshot-history';
 import type { Incercare } from '../../src/records';
+import type { IstoricIncercari } from '../../src/records/attempt-history';
 
 const CONTENT = path.resolve(__dirname, '../../../../continut');
 const COUNT = 100_000;
@@ -76,19 +79,33 @@ function history(exercises: Exercise[], count: number): Incercare[] {
 
 const { exercises, notions } = courseExercises();
 const attempts = history(exercises, COUNT);
-const text = JSON.stringify(attempts);
-const summary = summariseHistory(attempts, notions);
+const recordsText = JSON.stringify(attempts);
+const text = JSON.stringify(historyColumns(attempts));
+const columns = JSON.parse(text) as IstoricIncercari;
+const summary = summariseColumns(columns, notions);
 const next: Incercare = { ...attempts[COUNT - 1], moment: new Date().toISOString() };
 
 describe(`progress summary, ${COUNT} attempts of the development course (${(text.length / 1e6).toFixed(1)} MB)`, () => {
   bench('floor: parse the text and touch every attempt', () => {
     let n = 0;
-    for (const a of JSON.parse(text) as Incercare[]) n += a.notiuni.length;
+    for (const code of (JSON.parse(text) as IstoricIncercari).cod) n += code;
     if (n < 0) throw new Error('unreachable');
   });
   bench('from scratch: parse and summarise (target ≤ 150 ms)', () => {
-    summariseHistory(JSON.parse(text) as Incercare[], notions);
+    summariseColumns(JSON.parse(text) as IstoricIncercari, notions);
   });
+  bench('from scratch, the parse alone', () => {
+    JSON.parse(text);
+  });
+  bench('from scratch, the summary alone (parsed columns)', () => {
+    summariseColumns(columns, notions);
+  });
+  bench(
+    `before: every attempt as a record (${(recordsText.length / 1e6).toFixed(1)} MB), parsed and summarised`,
+    () => {
+      summariseHistory(JSON.parse(recordsText) as Incercare[], notions);
+    },
+  );
   bench('brought up to date by one answer', () => {
     next.moment = new Date().toISOString();
     addToHistory(summary, next);

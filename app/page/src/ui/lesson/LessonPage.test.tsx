@@ -2,7 +2,7 @@ import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { closeExercises, exerciseMode } from '../../engine/exercise-mode';
 import { LessonPage } from './LessonPage';
-import { toate_incercarile } from '../../access';
+import { istoric_incercari } from '../../access';
 import { forgetProgressSummary } from '../../loaders/progress-snapshot';
 import { teacherContext } from '../teacher/teacher-context';
 import { CHAPTERS, passedAttempt, setText, storeAttempts } from '../test-fixtures';
@@ -17,7 +17,7 @@ vi.mock('../../access', async (importOriginal) => {
   return {
     ...actual,
     lista_capitole: vi.fn(async () => CHAPTERS),
-    toate_incercarile: vi.fn(actual.toate_incercarile),
+    istoric_incercari: vi.fn(actual.istoric_incercari),
     lista_seturi: vi.fn(async (capitol: string) => (capitol === 'c1' ? ['set', 'alt'] : [])),
     citeste_exercitii: vi.fn(async () => setText(3)),
     citeste_lectie: vi.fn(async (capitol: string, fisier: string) => {
@@ -78,12 +78,12 @@ describe('lesson page', () => {
 
   it('asks only its own sets whether a practised lesson is new', async () => {
     storeAttempts([...weakNotion, passedAttempt('c1/set', 'e1')]);
-    vi.mocked(toate_incercarile).mockClear();
+    vi.mocked(istoric_incercari).mockClear();
     page('nou.md');
     expect(await screen.findByText('Text.')).toBeTruthy();
     expect(screen.queryByText('Întâi recapitularea de azi')).toBeNull();
     expect(screen.queryByRole('button', { name: 'Sari peste' })).toBeNull();
-    expect(toate_incercarile).not.toHaveBeenCalled();
+    expect(istoric_incercari).not.toHaveBeenCalled();
   });
 
   it('never gates a lesson without exercise sets', async () => {

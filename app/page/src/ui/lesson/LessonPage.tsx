@@ -1,6 +1,6 @@
 // One lesson: its header, the level-test invitation, the review gate or its blocks.
 import { For, Match, Show, Switch, createEffect, createResource, onCleanup } from 'solid-js';
-import { citeste_lectie, failureText, incercari_set, type Incercare } from '../../access';
+import { citeste_lectie, failureText, rezumat_set, type Incercare } from '../../access';
 import { exerciseMode, openReview } from '../../engine/exercise-mode';
 import { parseLesson, type Lesson, type LessonBlock } from '../../engine/lesson';
 import { currentProgressSnapshot, type ProgressSnapshot } from '../../loaders/progress-snapshot';
@@ -69,8 +69,8 @@ async function decideView(capitol: string, lesson: Lesson): Promise<LessonView> 
   const setIds = lessonSetIds(capitol, lesson);
   // Without sets there is no gate: the lesson is painted at once and the level-test offer follows.
   if (setIds.length === 0) return { lesson, gate: null, levelTest: null };
-  const attempts = (await Promise.all(setIds.map((id) => incercari_set(id)))).flat();
-  if (attempts.length > 0) return { lesson, gate: null, levelTest: false };
+  const summaries = await Promise.all(setIds.map((id) => rezumat_set(id)));
+  if (summaries.some((summary) => summary.incercari)) return { lesson, gate: null, levelTest: false };
   const snapshot = await currentProgressSnapshot().catch(() => null);
   return { lesson, gate: snapshot?.recapitulare.obligatorie ? snapshot : null, levelTest: noAttemptsAtAll(snapshot) };
 }
