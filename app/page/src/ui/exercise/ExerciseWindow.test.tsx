@@ -28,6 +28,7 @@ vi.mock('../../access', async (importOriginal) => {
 });
 
 const button = (name: string | RegExp) => screen.getByRole('button', { name }) as HTMLButtonElement;
+const said = () => [...screen.getByTestId('anunturi').children].map((child) => child.textContent?.trim());
 const radio = (name: string | RegExp) => screen.getByRole('radio', { name }) as HTMLButtonElement;
 
 beforeEach(() => {
@@ -115,6 +116,7 @@ describe('review and level test', () => {
     fireEvent.click(button(/Verifică/));
     expect(await screen.findByText('1 din 1 făcute. Recapitularea de azi e gata.')).toBeTruthy();
     await waitFor(() => expect(localStorage.getItem('recapitulare_facuta')).toBe(localDay(Date.now())));
+    expect(said()).toEqual(['Corect.', 'Recapitularea de azi e gata.']);
     expect(JSON.parse(localStorage.getItem('incercari')!)[0].set_id).toBe(`recapitulare/${localDay(Date.now())}`);
     fireEvent.click(button('Gata, recapitularea e făcută'));
     expect(exerciseMode().deschis).toBeNull();
@@ -138,6 +140,8 @@ describe('review and level test', () => {
       lectie: { capitol: 'c1', fisier: '01.md', titlu: 'Unități. Introducere' },
     });
     await waitFor(() => expect(button('Vezi rezultatul').disabled).toBe(false));
+    // Each verdict, then the stored result, is heard from the window's live region.
+    expect(said()).toEqual(['Greșit.', 'Corect.', 'Testul e gata: rezultatul e pe ecranul Progres.']);
     fireEvent.click(button('Vezi rezultatul'));
     expect(exerciseMode().deschis).toBeNull();
   });
@@ -148,8 +152,11 @@ describe('review and level test', () => {
     fireEvent.click(await screen.findByRole('radio', { name: /bună$/ }));
     fireEvent.click(button(/Verifică/));
     expect(
-      await screen.findByText('Rezultatul testului nu s-a putut salva: c1/01.md: No such file or directory'),
+      await screen.findByText('Rezultatul testului nu s-a putut salva: c1/01.md: No such file or directory', {
+        selector: '.eroare',
+      }),
     ).toBeTruthy();
+    expect(said().at(-1)).toBe('Rezultatul testului nu s-a putut salva: c1/01.md: No such file or directory');
     fireEvent.click(button('Vezi rezultatul'));
     expect(exerciseMode().deschis).not.toBeNull();
   });

@@ -16,7 +16,7 @@ import {
 import { finishLevelTest } from '../../loaders/level-test';
 import { loadSession, recordReviewDone } from '../../loaders/session-loaders';
 import { ErrorBox } from '../common/ErrorBox';
-import { AnnouncementsProvider } from './announcements';
+import { AnnouncementsProvider, createAnnouncer } from './announcements';
 import { ExerciseCard } from './ExerciseCard';
 import { Icon } from '../common/Icon';
 import { DrawingBoard } from '../board/DrawingBoard';
@@ -24,15 +24,18 @@ import { SetProgressBar } from './SetProgressBar';
 
 export const BOARD_SETTING = 'tabla_vizibila';
 
+export const TEST_STORED_TEXT = 'Testul e gata: rezultatul e pe ecranul Progres.';
+export const REVIEW_DONE_TEXT = 'Recapitularea de azi e gata.';
+
 /** The line under the window's title. */
 export function scoreLine(session: ExerciseSession): string {
   const n = session.exercitii.length;
   const complete = sessionComplete(session);
   if (session.test) {
-    return `${session.rezultate.size} din ${n} făcute. ${complete ? 'Testul e gata: rezultatul e pe ecranul Progres.' : 'Fără indicii și fără profesor.'}`;
+    return `${session.rezultate.size} din ${n} făcute. ${complete ? TEST_STORED_TEXT : 'Fără indicii și fără profesor.'}`;
   }
   if (session.recapitulare) {
-    return `${session.rezultate.size} din ${n} făcute. ${complete ? 'Recapitularea de azi e gata.' : 'Cam 10 minute.'}`;
+    return `${session.rezultate.size} din ${n} făcute. ${complete ? REVIEW_DONE_TEXT : 'Cam 10 minute.'}`;
   }
   const passed = setProgress(session.rezultate, n).trecute;
   return `${passed} din ${n} rezolvate. ${complete ? 'Set încheiat.' : `Lecția e încheiată de la ${neededToPass(n)}.`}`;
@@ -69,6 +72,8 @@ export function ExerciseWindow(props: { zoom: number }) {
   });
   let reviewRecorded = '';
   let testRecorded = '';
+  // The window's own news (a review or a test finished) goes to the same live region as the card's.
+  const announcer = createAnnouncer();
 
   const goTo = (index: number, focusHeading = false) => {
     setCurrent(index);
@@ -116,6 +121,7 @@ export function ExerciseWindow(props: { zoom: number }) {
     const failure = await finishLevelTest(finished);
     setTestSaved(failure === null ? 'gata' : 'nu');
     setTestError(failure);
+    announcer.announce(failure ?? TEST_STORED_TEXT);
   };
 
   // Completion effects of a review or a test, once per session.
@@ -124,6 +130,7 @@ export function ExerciseWindow(props: { zoom: number }) {
     if (!s || !sessionComplete(s)) return;
     if (s.recapitulare && reviewRecorded !== s.setId) {
       reviewRecorded = s.setId;
+      announcer.announce(REVIEW_DONE_TEXT);
       void recordReviewDone();
     }
     if (s.test && testRecorded !== s.setId) {
@@ -177,7 +184,7 @@ export function ExerciseWindow(props: { zoom: number }) {
         tabindex="-1"
         ref={dialog}
       >
-        <AnnouncementsProvider>
+        <AnnouncementsProvider announcer={announcer}>
           <header class="antet-exercitii">
             <div class="antet-rand">
               <div>

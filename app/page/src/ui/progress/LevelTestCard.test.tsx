@@ -1,5 +1,6 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { closeExercises } from '../../engine/exercise-mode';
 import { lessonJumpRequest } from '../shell/lesson-jump';
 import { LevelTestCard, durationText } from './LevelTestCard';
 import { CHAPTERS } from '../test-fixtures';
@@ -16,6 +17,23 @@ beforeEach(() => localStorage.clear());
 afterEach(cleanup);
 
 describe('level-test card', () => {
+  it('announces a result stored while it is on screen, not the one it first shows', async () => {
+    const store = (stiute: string[]) =>
+      localStorage.setItem('test_nivel', JSON.stringify({ zi: '2026-03-09', stiute, deLucrat: ['n1'], lectie: null }));
+    store([]);
+    render(() => <LevelTestCard />);
+    expect(await screen.findByText('Scor: 0 din 1 noțiuni știute.')).toBeTruthy();
+    const region = screen.getByTestId('anunturi');
+    expect(region.getAttribute('aria-live')).toBe('polite');
+    expect(region.children).toHaveLength(0);
+    store(['n2']);
+    closeExercises();
+    expect(await screen.findByText('Scor: 1 din 2 noțiuni știute.', { selector: '.scor-test' })).toBeTruthy();
+    expect([...region.children].map((child) => child.textContent?.trim())).toEqual([
+      'Rezultatul testului de nivel. Scor: 1 din 2 noțiuni știute.',
+    ]);
+  });
+
   it('invites until skipped; a skipped test stays invited off the lessons', async () => {
     render(() => <LevelTestCard compact />);
     // One minute for each of the course's two notions.

@@ -1,9 +1,10 @@
 // The level test's invitation or its stored result.
-import { For, Match, Show, Switch, createResource, createSignal } from 'solid-js';
+import { For, Match, Show, Switch, createEffect, createResource, createSignal } from 'solid-js';
 import { failureText, type Capitol } from '../../access';
 import { exerciseMode } from '../../engine/exercise-mode';
 import { loadLevelTestCard, skipLevelTest, startLevelTest } from '../../loaders/level-test';
 import { ErrorBox } from '../common/ErrorBox';
+import { LiveRegion, createAnnouncer } from '../exercise/announcements';
 import { Icon } from '../common/Icon';
 import { openLesson } from '../shell/lesson-jump';
 
@@ -51,6 +52,11 @@ export function shortTitle(titlu: string): string {
   return stop < 0 ? titlu : titlu.slice(0, stop);
 }
 
+/** The result's score line. */
+export function scoreText(result: { stiute: readonly string[]; deLucrat: readonly string[] }): string {
+  return `Scor: ${result.stiute.length} din ${result.stiute.length + result.deLucrat.length} noțiuni știute.`;
+}
+
 export function LevelTestCard(props: { compact?: boolean }) {
   const [data] = createResource(() => exerciseMode().versiune, loadLevelTestCard);
   const [skippedNow, setSkippedNow] = createSignal(false);
@@ -82,77 +88,94 @@ export function LevelTestCard(props: { compact?: boolean }) {
     return !props.compact && d?.rezultat ? d.rezultat : null;
   };
 
+  // A new result stored while the card is on screen (the test taken again) is heard, not only
+  // redrawn: the first result the card loads is simply read with the page.
+  const announcer = createAnnouncer();
+  let resultBefore: string | undefined;
+  createEffect(() => {
+    if (!loaded()) return;
+    const r = result();
+    const now = JSON.stringify(r);
+    if (r && resultBefore !== undefined && now !== resultBefore) {
+      announcer.announce(`Rezultatul testului de nivel. ${scoreText(r)}`);
+    }
+    resultBefore = now;
+  });
+
   return (
-    <Switch>
-      <Match when={data.error || startError()}>
-        <ErrorBox text={startError() ?? failureText(data.error)} />
-      </Match>
-      <Match when={showInvitation()}>
-        <section class="card-test" classList={{ compact: props.compact }} aria-labelledby="test-nivel-titlu">
-          {/* Above a lesson the invitation's title is no heading, so the lesson's blocks do not
+    <>
+      <Show when={!props.compact}>
+        <LiveRegion announcer={announcer} />
+      </Show>
+      <Switch>
+        <Match when={data.error || startError()}>
+          <ErrorBox text={startError() ?? failureText(data.error)} />
+        </Match>
+        <Match when={showInvitation()}>
+          <section class="card-test" classList={{ compact: props.compact }} aria-labelledby="test-nivel-titlu">
+            {/* Above a lesson the invitation's title is no heading, so the lesson's blocks do not
               fall under it in the outline; the section stays a region named by it. */}
-          <h2 id="test-nivel-titlu" role={props.compact ? 'none' : undefined}>
-            <Icon name="test" /> Test de nivel
-          </h2>
-          <p>
-            Câte o problemă pentru fiecare noțiune, fără indicii. La final afli ce știi deja și de la ce lecție să
-            începi.
-          </p>
-          <p class="durata-test">
-            Durează {durationText(loaded()!.capitole.reduce((sum, c) => sum + c.notiuni.length, 0))}: un minut de
-            fiecare problemă.
-          </p>
-          <div class="butoane">
-            <button type="button" class="buton primar" disabled={busy()} onClick={start}>
-              Începe testul
-            </button>
-            <Show when={props.compact}>
-              <button type="button" class="buton" onClick={skip}>
-                Sari peste
-              </button>
-            </Show>
-          </div>
-        </section>
-      </Match>
-      <Match when={result()}>
-        {(r) => (
-          <section class="card-test" aria-labelledby="test-nivel-rezultat">
-            <h2 id="test-nivel-rezultat">Rezultatul testului de nivel</h2>
-            <p class="scor-test">
-              Scor: {r().stiute.length} din {r().stiute.length + r().deLucrat.length} noțiuni știute.
+            <h2 id="test-nivel-titlu" role={props.compact ? 'none' : undefined}>
+              <Icon name="test" /> Test de nivel
+            </h2>
+            <p>
+              Câte o problemă pentru fiecare noțiune, fără indicii. La final afli ce știi deja și de la ce lecție să
+              începi.
             </p>
-            <Show when={r().stiute.length + r().deLucrat.length === 0}>
-              <p>Știi: încă nimic din capitol.</p>
-              <p>De lucrat: nimic.</p>
-            </Show>
-            <For each={notionsByChapter(r(), loaded()!.capitole)}>
-              {(group) => (
-                <section class="test-capitol" aria-label={group.titlu}>
-                  <h3>{group.titlu}</h3>
-                  <p>Știi: {group.stiute.length ? group.stiute.join(', ') : 'încă nimic din capitol'}.</p>
-                  <p>De lucrat: {group.deLucrat.length ? group.deLucrat.join(', ') : 'nimic'}.</p>
-                </section>
-              )}
-            </For>
+            <p class="durata-test">
+              Durează {durationText(loaded()!.capitole.reduce((sum, c) => sum + c.notiuni.length, 0))}: un minut de
+              fiecare problemă.
+            </p>
             <div class="butoane">
-              <Show when={r().lectie}>
-                {(lectie) => (
-                  <button
-                    type="button"
-                    class="buton primar"
-                    onClick={() => openLesson(lectie().capitol, lectie().fisier)}
-                  >
-                    Începe cu „{shortTitle(lectie().titlu)}”
-                  </button>
-                )}
-              </Show>
-              <button type="button" class="buton" disabled={busy()} onClick={start}>
-                Refă testul
+              <button type="button" class="buton primar" disabled={busy()} onClick={start}>
+                Începe testul
               </button>
+              <Show when={props.compact}>
+                <button type="button" class="buton" onClick={skip}>
+                  Sari peste
+                </button>
+              </Show>
             </div>
           </section>
-        )}
-      </Match>
-    </Switch>
+        </Match>
+        <Match when={result()}>
+          {(r) => (
+            <section class="card-test" aria-labelledby="test-nivel-rezultat">
+              <h2 id="test-nivel-rezultat">Rezultatul testului de nivel</h2>
+              <p class="scor-test">{scoreText(r())}</p>
+              <Show when={r().stiute.length + r().deLucrat.length === 0}>
+                <p>Știi: încă nimic din capitol.</p>
+                <p>De lucrat: nimic.</p>
+              </Show>
+              <For each={notionsByChapter(r(), loaded()!.capitole)}>
+                {(group) => (
+                  <section class="test-capitol" aria-label={group.titlu}>
+                    <h3>{group.titlu}</h3>
+                    <p>Știi: {group.stiute.length ? group.stiute.join(', ') : 'încă nimic din capitol'}.</p>
+                    <p>De lucrat: {group.deLucrat.length ? group.deLucrat.join(', ') : 'nimic'}.</p>
+                  </section>
+                )}
+              </For>
+              <div class="butoane">
+                <Show when={r().lectie}>
+                  {(lectie) => (
+                    <button
+                      type="button"
+                      class="buton primar"
+                      onClick={() => openLesson(lectie().capitol, lectie().fisier)}
+                    >
+                      Începe cu „{shortTitle(lectie().titlu)}”
+                    </button>
+                  )}
+                </Show>
+                <button type="button" class="buton" disabled={busy()} onClick={start}>
+                  Refă testul
+                </button>
+              </div>
+            </section>
+          )}
+        </Match>
+      </Switch>
+    </>
   );
 }
