@@ -18,7 +18,8 @@ export async function startServer(config: InlineConfig): Promise<RunningServer> 
     // Its own optimiser cache, so parallel dev servers in the checkout do not share one.
     cacheDir: mkdtempSync(path.join(os.tmpdir(), 'kovra-vite-')),
     ...config,
-    server: { host: '127.0.0.1', port: 0, strictPort: false, ...config.server },
+    // No hot reload: a file saved elsewhere in the checkout must not reload a page under test.
+    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false, watch: null, ...config.server },
   });
   await server.listen();
   const { address, port } = server.httpServer!.address() as AddressInfo;
