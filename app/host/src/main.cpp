@@ -7,6 +7,7 @@
 #include "lib/command_table.hpp"
 #include "lib/headless.hpp"
 #include "lib/host.hpp"
+#include "lib/startup.hpp"
 #include "platform/platform.hpp"
 #include "shell/shell.hpp"
 
@@ -24,9 +25,13 @@ int main(int argc, char** argv) {
                        std::cerr);
   }
 
-  ShellOptions options;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--automation") options.automation = true;
+  const auto windowOptions = readWindowOptions(argc, argv);
+  if (!windowOptions) {
+    std::cerr << windowOptions.error() << '\n';
+    return 2;
   }
+  useStandInAiServices(host, windowOptions.value());
+  ShellOptions options;
+  options.automation = windowOptions.value().automation;
   return runShell(host, commandTable(), options);
 }

@@ -284,6 +284,20 @@ TEST_F(RelayTest, MalformedMessagesAreRefusedBeforeAnyRequest) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(RelayTest, TheCommandsUseTheStandInsOfTheCommandLine) {
+  useKeys(true, true);
+  answers["gemini-3.5-flash"] = testing::geminiAnswer("Citit de pe tablă.");
+  test.host->standInAiServices.set(localStandInServices(server.baseUrl(), server.baseUrl()));
+  const Outcome answer =
+      profesor_cere(*test.host, decoded("profesor_cere", {{"mesaje", kQuestion}}));
+  ASSERT_TRUE(answer.isOk()) << answer.error();
+  EXPECT_EQ(answer.value(), "Citit de pe tablă.");
+  const Outcome transcription =
+      tabla_transcrie(*test.host, decoded("tabla_transcrie", {{"png", "iVBOR"}}));
+  ASSERT_TRUE(transcription.isOk()) << transcription.error();
+  EXPECT_EQ(models(), (std::vector<std::string>{"gemini-3.5-flash", "gemini-3.5-flash"}));
+}
+
 TEST_F(RelayTest, RealServicesUseHttpsAndTheirTimeOuts) {
   const AiServices& real = realAiServices();
   EXPECT_EQ(real.gemini.baseUrl, "https://generativelanguage.googleapis.com");

@@ -50,5 +50,80 @@ TEST(CommandLine, OtherCommandLinesGoOn) {
   }
 }
 
+Result<WindowOptions> windowOptions(std::vector<const char*> args) {
+  args.insert(args.begin(), "kovra");
+  return readWindowOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, ANormalStartHasNoStandIns) {
+  for (const auto& args :
+       std::vector<std::vector<const char*>>{{}, {"--automation"}, {"--altceva"}}) {
+    const auto options = windowOptions(args);
+    ASSERT_TRUE(options.isOk()) << options.error();
+    EXPECT_EQ(options.value().automation,
+              args.size() == 1 && args[0] == std::string("--automation"));
+    EXPECT_FALSE(options.value().geminiAddress);
+    EXPECT_FALSE(options.value().groqAddress);
+  }
+}
+
+TEST(CommandLine, StandInsOnThisMachineAreTakenWithAutomation) {
+  const std::vector<std::pair<const char*, const char*>> accepted = {
+      {"--gemini-url=http://127.0.0.1:40123", "--groq-url=http://127.0.0.1:40124"},
+      {"--gemini-url=http://[::1]:65535", "--groq-url=http://127.0.0.1"},
+      {"--gemini-url=http://[::1]", "--groq-url=http://127.0.0.1:1"},
+  };
+  for (const auto& [gemini, groq] : accepted) {
+    const auto options = windowOptions({gemini, "--automation", groq});
+    ASSERT_TRUE(options.isOk()) << gemini << ' ' << options.error();
+    EXPECT_TRUE(options.value().automation);
+    EXPECT_EQ("--gemini-url=" + *options.value().geminiAddress, gemini);
+    EXPECT_EQ("--groq-url=" + *options.value().groqAddress, groq);
+  }
+}
+
+TEST(CommandLine, StandInsAnywhereElseAreRefusedByName) {
+  const char* const refusedAddresses[] = {
+      "https://127.0.0.1:4000",
+      "http://127.0.0.1:4000/v1",
+      "http://127.0.0.1:",
+      "http://127.0.0.1:0",
+      "http://127.0.0.1:65536",
+      "http://127.0.0.1:80a",
+      "http://127.0.0.10",
+      "http://127.0.0.1.evil.ro",
+      "http://localhost:4000",
+      "http://[::1]x",
+      "http://192.168.1.5:4000",
+      "http://user@127.0.0.1",
+      "",
+      "http://generativelanguage.googleapis.com",
+  };
+  for (const char* address : refusedAddresses) {
+    const std::string option = std::string("--gemini-url=") + address;
+    const auto options =
+        windowOptions({"--automation", option.c_str(), "--groq-url=http://127.0.0.1:4001"});
+    ASSERT_FALSE(options.isOk()) << address;
+    EXPECT_EQ(options.error(),
+              "Opțiunile --gemini-url și --groq-url primesc doar adrese locale de forma "
+              "http://127.0.0.1[:port] sau http://[::1][:port], nu „" +
+                  std::string(address) + "”.");
+  }
+}
+
+TEST(CommandLine, StandInsNeedAutomationAndEachOther) {
+  const auto without =
+      windowOptions({"--gemini-url=http://127.0.0.1:4000", "--groq-url=http://127.0.0.1:4001"});
+  ASSERT_FALSE(without.isOk());
+  EXPECT_EQ(
+      without.error(),
+      "Opțiunile --gemini-url și --groq-url merg doar împreună cu --automation (pentru teste).");
+  const auto alone = windowOptions({"--automation", "--groq-url=http://127.0.0.1:4001"});
+  ASSERT_FALSE(alone.isOk());
+  EXPECT_EQ(
+      alone.error(),
+      "Opțiunile --gemini-url și --groq-url se dau împreună: amândouă serviciile sau niciunul.");
+}
+
 }  // namespace
 }  // namespace kovra

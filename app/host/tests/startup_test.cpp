@@ -1,6 +1,9 @@
 // Start-up: the data directory, leftovers of a killed keys write, and where content comes from.
 #include <gtest/gtest.h>
 
+#include "ai/ai_services.hpp"
+#include "lib/command_line.hpp"
+#include "lib/host.hpp"
 #include "lib/paths.hpp"
 #include "lib/startup.hpp"
 #include "test_support.hpp"
@@ -9,6 +12,22 @@ namespace kovra {
 namespace {
 
 namespace fs = std::filesystem;
+
+TEST(Startup, StandInsReplaceBothServicesKeepingTheirTimeLimits) {
+  auto test = testing::makeTestHost();
+  useStandInAiServices(*test.host, WindowOptions{.automation = true});
+  EXPECT_EQ(test.host->standInAiServices.get(), nullptr);
+
+  useStandInAiServices(*test.host, WindowOptions{.automation = true,
+                                                 .geminiAddress = "http://127.0.0.1:4000",
+                                                 .groqAddress = "http://[::1]:4001"});
+  const AiServices* standIn = test.host->standInAiServices.get();
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->gemini.baseUrl, "http://127.0.0.1:4000");
+  EXPECT_EQ(standIn->groq.baseUrl, "http://[::1]:4001");
+  EXPECT_EQ(standIn->gemini.requestTimeout, realAiServices().gemini.requestTimeout);
+  EXPECT_EQ(standIn->groq.requestTimeout, realAiServices().groq.requestTimeout);
+}
 
 TEST(Startup, CreatesTheDataDirectoryWithMissingParents) {
   testing::TempDir tmp;

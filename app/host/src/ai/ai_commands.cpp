@@ -9,6 +9,16 @@
 
 namespace kovra {
 
+namespace {
+
+// The stand-ins a test started the window with, else the real services.
+const AiServices& servicesOf(const Host& host) {
+  const AiServices* standIn = host.standInAiServices.get();
+  return standIn ? *standIn : realAiServices();
+}
+
+}  // namespace
+
 Outcome chei_stare(Host& host, const Args&) {
   const auto dataDir = host.dataDirOrEmpty();
   return Outcome::ok({{"gemini", lookupKey(dataDir, kGeminiKeyName).has_value()},
@@ -42,11 +52,11 @@ Outcome transcribeBoard(const Host& host, const Args& args, const AiServices& se
 }
 
 Outcome profesor_cere(Host& host, const Args& args) {
-  return askTeacher(host, args, realAiServices());
+  return askTeacher(host, args, servicesOf(host));
 }
 
 Outcome tabla_transcrie(Host& host, const Args& args) {
-  return transcribeBoard(host, args, realAiServices());
+  return transcribeBoard(host, args, servicesOf(host));
 }
 
 }  // namespace kovra

@@ -13,7 +13,7 @@ Outcome profesor_cere(Host& host, const Args& args);
 Outcome tabla_transcrie(Host& host, const Args& args);
 
 // The two relay commands with the services they talk to; the commands above pass the real
-// ones, tests a local server.
+// ones, or the stand-ins of a test's command line; unit tests pass a local server.
 Outcome askTeacher(const Host& host, const Args& args, const AiServices& services);
 Outcome transcribeBoard(const Host& host, const Args& args, const AiServices& services);
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace kovra {
 
@@ -21,5 +22,13 @@ struct AiServices {
 // The real services. The relays take their endpoints as a parameter only so tests can aim them
 // at a local server; the application always passes these.
 const AiServices& realAiServices();
+
+// Whether `address` is a plain-HTTP stand-in on this machine: "http://127.0.0.1" or
+// "http://[::1]", with an optional port and nothing after it. Only such addresses may replace
+// the real services, so a test can never send a pupil's conversation anywhere else.
+bool isLocalStandInAddress(std::string_view address);
+
+// The real services' time limits with the two stand-ins' addresses.
+AiServices localStandInServices(std::string geminiAddress, std::string groqAddress);
 
 }  // namespace kovra

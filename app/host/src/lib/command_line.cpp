@@ -2,7 +2,9 @@
 #include "lib/command_line.hpp"
 
 #include <string_view>
+#include <utility>
 
+#include "ai/ai_services.hpp"
 #include "lib/app_identity.hpp"
 
 namespace kovra {
@@ -49,6 +51,45 @@ std::optional<int> answerInformationFlag(int argc, const char* const* argv, std:
     return 0;
   }
   return std::nullopt;
+}
+
+namespace {
+
+constexpr std::string_view kGeminiOption = "--gemini-url=";
+constexpr std::string_view kGroqOption = "--groq-url=";
+
+std::string standInRefusal(std::string_view why) {
+  return std::string("Opțiunile --gemini-url și --groq-url ") + std::string(why);
+}
+
+}  // namespace
+
+Result<WindowOptions> readWindowOptions(int argc, const char* const* argv) {
+  WindowOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--automation") options.automation = true;
+    for (const auto& [prefix, slot] : {std::pair{kGeminiOption, &options.geminiAddress},
+                                       std::pair{kGroqOption, &options.groqAddress}}) {
+      if (!argument.starts_with(prefix)) continue;
+      const std::string_view address = argument.substr(prefix.size());
+      if (!isLocalStandInAddress(address)) {
+        return Failure{standInRefusal(
+            "primesc doar adrese locale de forma http://127.0.0.1[:port] sau http://[::1][:port], "
+            "nu „" +
+            std::string(address) + "”.")};
+      }
+      *slot = std::string(address);
+    }
+  }
+  const bool anyStandIn = options.geminiAddress || options.groqAddress;
+  if (anyStandIn && !options.automation) {
+    return Failure{standInRefusal("merg doar împreună cu --automation (pentru teste).")};
+  }
+  if (anyStandIn && !(options.geminiAddress && options.groqAddress)) {
+    return Failure{standInRefusal("se dau împreună: amândouă serviciile sau niciunul.")};
+  }
+  return options;
 }
 
 }  // namespace kovra

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ai/ai_services.hpp"
 #include "lib/set_once.hpp"
 #include "platform/platform.hpp"
 
@@ -23,6 +24,9 @@ class Host {
 
   SetOnce<std::filesystem::path> dataDir;
   SetOnce<std::filesystem::path> installedContentDir;
+  // The local stand-ins for the AI services, set only by a test's command line; unset, the
+  // relays use the real services.
+  SetOnce<AiServices> standInAiServices;
   // Set by the start-up hook; null before it (commands needing it then fail).
   std::unique_ptr<ProgressStore> store;
 

@@ -1,8 +1,10 @@
 // Start-up in its fixed order: data directory, keys-file leftovers, installed content, store.
 #include "lib/startup.hpp"
 
+#include "ai/ai_services.hpp"
 #include "ai/keys_file.hpp"
 #include "lib/app_identity.hpp"
+#include "lib/command_line.hpp"
 #include "lib/host.hpp"
 #include "platform/files.hpp"
 #include "platform/replace_file.hpp"
@@ -33,6 +35,11 @@ Status runStartupHook(Host& host) {
   if (!opened) return opened.failure();
   host.store = std::move(opened.value());
   return Done{};
+}
+
+void useStandInAiServices(Host& host, const WindowOptions& options) {
+  if (!options.geminiAddress || !options.groqAddress) return;
+  host.standInAiServices.set(localStandInServices(*options.geminiAddress, *options.groqAddress));
 }
 
 }  // namespace kovra
