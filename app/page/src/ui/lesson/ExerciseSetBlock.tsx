@@ -1,5 +1,6 @@
 // A lesson's exercise set: its progress and the button that opens the exercise window.
 import { Match, Switch, createResource } from 'solid-js';
+import { Dynamic } from 'solid-js/web';
 import { failureText } from '../../access';
 import { exerciseMode, openSet } from '../../engine/exercise-mode';
 import { neededToPass, setProgress } from '../../engine/session';
@@ -8,7 +9,7 @@ import { ErrorBox } from '../common/ErrorBox';
 import { Icon } from '../common/Icon';
 import { SetProgressBar } from '../exercise/SetProgressBar';
 
-export function ExerciseSetBlock(props: { capitol: string; id: string }) {
+export function ExerciseSetBlock(props: { capitol: string; id: string; nivelAntet?: 2 | 3 }) {
   const [session] = createResource(
     () => ({ capitol: props.capitol, id: props.id, versiune: exerciseMode().versiune }),
     ({ capitol, id }) => loadSetSession(capitol, id),
@@ -30,9 +31,9 @@ export function ExerciseSetBlock(props: { capitol: string; id: string }) {
       </Match>
       <Match when={true}>
         <section class="bloc-set">
-          <h3 class="bloc-antet">
+          <Dynamic component={`h${props.nivelAntet ?? 3}`} class="bloc-antet">
             <Icon name="exercitii" /> Exerciții și probleme{loaded() ? `: ${loaded()!.titlu}` : ''}
-          </h3>
+          </Dynamic>
           <Switch>
             <Match when={loaded()}>
               {(s) => (

@@ -5,7 +5,7 @@ import { parseLesson } from '../../engine/lesson';
 import { PLACEHOLDER_TEXT } from '../common/Placeholder';
 import { LessonBlockView } from './LessonBlockView';
 import { figureViewerState } from '../common/figure-viewer-state';
-import { figureNumbers, isNewLesson, lessonProse } from './LessonPage';
+import { blockHeadingLevels, figureNumbers, isNewLesson, lessonProse } from './LessonPage';
 
 // The first render loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
@@ -89,6 +89,30 @@ describe('lesson blocks', () => {
     const names = screen.getAllByRole('button', { name: /^Deschide pe tot ecranul/ });
     expect(names).toHaveLength(2);
     expect(screen.queryByRole('button', { name: /Prima figură|Drum/ })).toBeNull();
+  });
+
+  it('heads blocks at level 2 under the title, at level 3 once the text opens a "##" section', () => {
+    const outline = parseLesson(
+      [
+        '# Titlu',
+        '::: obiective',
+        'Ce afli.',
+        ':::',
+        'Un text fără secțiuni, cu ### doar în rând.',
+        '',
+        '## Prima secțiune',
+        '::: definitie',
+        'Definiția.',
+        ':::',
+        '::: exercitii id=set',
+        ':::',
+      ].join('\n'),
+    );
+    expect(outline.blocuri.map((b) => b.tip)).toEqual(['obiective', 'text', 'definitie', 'exercitii']);
+    expect(blockHeadingLevels(outline.blocuri)).toEqual([2, 2, 3, 3]);
+    expect(blockHeadingLevels(parseLesson('# T\nUn ## în rând.\n::: nota\nx\n:::').blocuri)).toEqual([2, 2]);
+    render(() => <LessonBlockView bloc={outline.blocuri[0]} capitol="c" nivelAntet={2} />);
+    expect(screen.getByRole('heading', { level: 2 }).textContent).toContain('Ce vei învăța');
   });
 
   it('opens figures and charts in the viewer under their keys', async () => {

@@ -59,9 +59,16 @@ function BoundGame(props: { id: string | undefined; capitol: string }) {
   );
 }
 
-export function LessonBlockView(props: { bloc: LessonBlock; capitol: string; numarFigura?: number }) {
+export function LessonBlockView(props: {
+  bloc: LessonBlock;
+  capitol: string;
+  numarFigura?: number;
+  /** The level of the block's header in the lesson's outline (3 unless told). */
+  nivelAntet?: 2 | 3;
+}) {
   const a = () => props.bloc.atribute;
   const kind = () => props.bloc.tip;
+  const heading = () => `h${props.nivelAntet ?? 3}`;
   return (
     <Switch>
       <Match when={kind() === 'text'}>
@@ -89,16 +96,16 @@ export function LessonBlockView(props: { bloc: LessonBlock; capitol: string; num
       </Match>
       <Match when={kind() === 'video' && a().id}>
         <section class="bloc bloc-video">
-          <h3 class="bloc-antet">
+          <Dynamic component={heading()} class="bloc-antet">
             <Icon name="clip" /> Clip{a().titlu ? `: ${a().titlu}` : ''}
-          </h3>
+          </Dynamic>
           <div class="clip-loc" data-clip={a().id}>
             <ClipPlayer capitol={props.capitol} id={a().id!} titlu={a().titlu ?? ''} />
           </div>
         </section>
       </Match>
       <Match when={kind() === 'exercitii' && a().id}>
-        <ExerciseSetBlock capitol={props.capitol} id={a().id} />
+        <ExerciseSetBlock capitol={props.capitol} id={a().id} nivelAntet={props.nivelAntet} />
       </Match>
       <Match when={true}>
         <section
@@ -108,9 +115,9 @@ export function LessonBlockView(props: { bloc: LessonBlock; capitol: string; num
             'bloc-substituit': isPlaceholder(props.bloc),
           }}
         >
-          <h3 class="bloc-antet">
+          <Dynamic component={heading()} class="bloc-antet">
             <Icon name={KIND_ICONS[kind() as BlockKind] ?? 'bloc'} /> {blockHeader(props.bloc)}
-          </h3>
+          </Dynamic>
           <Show when={isPlaceholder(props.bloc)}>
             <Placeholder />
           </Show>

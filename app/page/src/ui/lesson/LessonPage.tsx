@@ -38,6 +38,21 @@ export function figureNumbers(blocks: readonly LessonBlock[]): (number | undefin
   return blocks.map((b) => (b.tip === 'figura' || b.tip === 'grafic' ? ++n : undefined));
 }
 
+const SECTION_HEADING = /^##\s/m;
+
+/**
+ * The heading level of each block's header: 2 until the lesson's text opens its first "##"
+ * section, 3 inside sections, so the outline never skips a level under the lesson's title.
+ */
+export function blockHeadingLevels(blocks: readonly LessonBlock[]): (2 | 3)[] {
+  let inSection = false;
+  return blocks.map((b) => {
+    const level = inSection ? 3 : 2;
+    if (b.tip === 'text' && SECTION_HEADING.test(b.continut)) inSection = true;
+    return level;
+  });
+}
+
 /** The ids of the lesson's named exercise sets, as the store keeps them. */
 export function lessonSetIds(capitol: string, lesson: Lesson): string[] {
   return lesson.blocuri.filter((b) => b.tip === 'exercitii' && b.atribute.id).map((b) => `${capitol}/${b.atribute.id}`);
@@ -118,7 +133,12 @@ export function LessonPage(props: LessonPageProps) {
       }
     >
       <Match when={view.state === 'errored' && !shown()}>
-        <div class="pagina-lectie">
+        {/* A lesson chosen in the contents that cannot load gives the focus to why. */}
+        <div
+          class="pagina-lectie"
+          tabindex="-1"
+          ref={(element) => queueMicrotask(() => element.isConnected && lessonTitleShown(element))}
+        >
           <ErrorBox text={`${props.capitol}/${props.fisier}\n${failureText(view.error)}`} />
         </div>
       </Match>
@@ -154,6 +174,7 @@ export function LessonPage(props: LessonPageProps) {
                         bloc={block}
                         capitol={props.capitol}
                         numarFigura={figureNumbers(v().lesson.blocuri)[index()]}
+                        nivelAntet={blockHeadingLevels(v().lesson.blocuri)[index()]}
                       />
                     )}
                   </For>

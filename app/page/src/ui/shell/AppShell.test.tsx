@@ -105,6 +105,28 @@ describe('contents menu', () => {
     expect(contests.classList.contains('activ')).toBe(true);
   });
 
+  it("gives the focus to the chosen lesson's title, or to why it could not load", async () => {
+    vi.mocked(access.citeste_lectie).mockImplementation(async (capitol, fisier) => {
+      if (capitol === 'c2') throw 'c2/01.md: No such file or directory';
+      return `# Lecția ${capitol}/${fisier}\nText.`;
+    });
+    render(() => <AppShell />);
+    await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
+    expect(document.activeElement).toBe(document.body);
+    fireEvent.click(screen.getByRole('button', { name: /^3\.1/ }));
+    const title = await screen.findByRole('heading', { name: 'Lecția c3/01.md' });
+    await waitFor(() => expect(document.activeElement).toBe(title));
+    fireEvent.click(screen.getByRole('button', { name: /^2\.1/ }));
+    const failure = await screen.findByText(/No such file or directory/);
+    await waitFor(() => expect(document.activeElement?.contains(failure)).toBe(true));
+    // Nothing is left pending: the next lesson opened another way keeps the focus where it is.
+    openLesson('c1', '01.md');
+    await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(document.activeElement?.tagName).not.toBe('H1');
+    vi.mocked(access.citeste_lectie).mockReset();
+  });
+
   it('stores the collapse and follows lesson jumps', async () => {
     render(() => <AppShell />);
     await screen.findByRole('heading', { name: 'Lecția c1/01.md' });
