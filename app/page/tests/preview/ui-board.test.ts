@@ -421,6 +421,8 @@ describe('drawing board', () => {
           const cached = document.createElement('canvas');
           const painter = new BoardPainter(cached);
           painter.resize(width, height, ratio);
+          // The last ten elements arrive as commits do, painted over the layer.
+          painter.setScene(list.slice(0, 990), view);
           painter.setScene(list, view);
           painter.present(draft);
           const full = document.createElement('canvas');
