@@ -5,6 +5,7 @@ import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { parseScenario } from '../../src/engine/clips/scenario.ts';
+import { clockText } from '../../src/engine/clips/voice-timings.ts';
 import { developmentCourse, openApp, startHarness, type Harness } from './ui-harness.ts';
 
 const CLIP_DIR = path.join(developmentCourse, '02-miscarea', 'clipuri');
@@ -90,7 +91,7 @@ describe('clip player', () => {
     try {
       const start = player(page).getByRole('button', { name: `Pornește: ${scenario.titlu}` });
       await start.waitFor();
-      expect(await start.innerText()).toContain('0:43');
+      expect(await start.innerText()).toContain(clockText(timings.durata));
       await start.click();
       await page.waitForFunction(() => (window as unknown as { voce: Voice }).voce.playing);
       expect((await voice(page)).volum).toBeCloseTo(0.4, 9);
@@ -144,29 +145,42 @@ describe('clip player', () => {
     }
   });
 
-  it('fires a marker at the very end when the audio ends, then offers to play again', async () => {
-    const withEndMarker = `${script.trimEnd()}{fara-eticheta}\n`;
-    const total = parseScenario(withEndMarker).indicatoare.length;
-    const page = await openClip({}, withEndMarker);
+  it('asks a question after the last word just before the end, and fires a marker at the very end when the audio ends', async () => {
+    const lastQuestion = '::: intrebare id=ultima corect=0\nAi înțeles?\n- da\n- nu\n:::';
+    const withEnd = `${script.trimEnd()}{fara-eticheta}\n\n${lastQuestion}\n`;
+    const total = parseScenario(withEnd).indicatoare.length;
+    const page = await openClip({}, withEnd);
     try {
       await player(page)
         .getByRole('button', { name: /^Pornește: / })
         .click();
       await page.waitForFunction(() => (window as unknown as { voce: Voice }).voce.playing);
       expect((await voice(page)).volum).toBe(1);
-      // The question is answered on the way; it is not the subject here.
-      await seek(page, questionTime + 0.01);
       const dialog = page.getByRole('dialog', { name: 'Întrebare' });
+      const answer = async () => {
+        await dialog.locator('.clip-varianta').nth(0).click();
+        await dialog.getByRole('button', { name: 'Continuă clipul' }).click();
+        await page.waitForFunction(() => (window as unknown as { voce: Voice }).voce.playing);
+      };
+      // The first question is answered on the way; it is not the subject here.
+      await seek(page, questionTime + 0.01);
       await dialog.locator('.clip-varianta').nth(question.corect).click();
       await dialog.getByRole('button', { name: 'Continuă clipul' }).click();
+      await page.waitForFunction(() => (window as unknown as { voce: Voice }).voce.playing);
 
-      await seek(page, timings.durata - 0.02);
+      await seek(page, timings.durata - 0.06);
       await frames(page);
+      expect(await dialog.count()).toBe(0);
       expect(await fired(page)).toBe(total - 1);
+      await seek(page, timings.durata - 0.04);
+      await dialog.getByText('Ai înțeles?').waitFor();
+      await answer();
       await page.evaluate(`window.voce.end(${timings.durata})`);
       await expect.poll(() => fired(page)).toBe(total);
       expect(await phase(page)).toBe('final');
-      expect(await player(page).locator('.clip-timp').innerText()).toBe('0:43 / 0:43');
+      expect(await player(page).locator('.clip-timp').innerText()).toBe(
+        `${clockText(timings.durata)} / ${clockText(timings.durata)}`,
+      );
 
       await player(page).getByRole('button', { name: 'Reia clipul' }).click();
       await expect.poll(() => phase(page)).toBe('ruleaza');
