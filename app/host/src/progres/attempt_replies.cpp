@@ -93,16 +93,17 @@ void AttemptWriter::append(std::string& out, const db::Statement& row) {
   out += ",\"exercitiu_id\":";
   appendJsonString(out, textColumn(row, 1));
   out += ",\"notiuni\":";
-  const std::string_view stored = textColumn(row, 2);
-  auto list = notionLists_.find(std::string(stored));
+  key_.assign(textColumn(row, 2));
+  auto list = notionLists_.find(key_);
   if (list == notionLists_.end()) {
+    const std::string_view stored = key_;
     std::string written = "[";
     for (const auto& id : notiuniOf(stored)) {
       if (written.size() > 1) written += ',';
       appendJsonString(written, id);
     }
     written += ']';
-    list = notionLists_.emplace(std::string(stored), std::move(written)).first;
+    list = notionLists_.emplace(key_, std::move(written)).first;
   }
   out += list->second;
   out += ",\"nivel\":";
@@ -146,29 +147,33 @@ std::string writeHistory(db::Database& db) {
                       "SELECT set_id, notiuni, corect, indicii, a_vazut_rezolvarea, greseala, "
                       "timp_ms, moment FROM incercari ORDER BY id");
   Interned notions, mistakes, groups;
-  std::vector<std::string> groupTexts;  // each group's [set_id, [notion indexes]]
-  std::unordered_map<std::string, std::string> notionIndexes;  // stored notiuni → "[0,3]"
+  // A row's set id and stored notion list, joined: most rows repeat one seen before, and are
+  // looked up without a new string.
+  std::unordered_map<std::string, std::size_t> groupOfRow;
+  std::string key;
   std::string codes, mistakeColumn, times, moments, oddMoments;
   std::int64_t previous = 0;
   std::size_t row = 0;
   while (query.step() == db::Step::Row) {
     const char* separator = row == 0 ? "" : ",";
-    const std::string_view stored = textColumn(query, 1);
-    auto listIt = notionIndexes.find(std::string(stored));
-    if (listIt == notionIndexes.end()) {
-      std::string list = "[";
-      for (const auto& id : notiuniOf(stored)) {
-        if (list.size() > 1) list += ',';
-        appendInteger(list, static_cast<std::int64_t>(notions.index(id)));
+    key.assign(textColumn(query, 0));
+    key += '\0';
+    key += textColumn(query, 1);
+    auto known = groupOfRow.find(key);
+    if (known == groupOfRow.end()) {
+      std::string group;
+      appendJsonString(group, textColumn(query, 0));
+      group += ",[";
+      bool first = true;
+      for (const auto& id : notiuniOf(textColumn(query, 1))) {
+        if (!first) group += ',';
+        first = false;
+        appendInteger(group, static_cast<std::int64_t>(notions.index(id)));
       }
-      list += ']';
-      listIt = notionIndexes.emplace(std::string(stored), std::move(list)).first;
+      group += ']';
+      known = groupOfRow.emplace(key, groups.index(group)).first;
     }
-    std::string group;
-    appendJsonString(group, textColumn(query, 0));
-    group += ',';
-    group += listIt->second;
-    const std::size_t groupIndex = groups.index(group);
+    const std::size_t groupIndex = known->second;
     const auto code = static_cast<std::int64_t>(groupIndex * 8) +
                       (intColumn(query, 2) != 0 ? 4 : 0) + (intColumn(query, 3) == 0 ? 2 : 0) +
                       (intColumn(query, 4) != 0 ? 1 : 0);

@@ -23,6 +23,7 @@ class AttemptWriter {
   // The stored `notiuni` texts repeat with every answer to the same exercise: each is read
   // once, and kept as the reply writes it.
   std::unordered_map<std::string, std::string> notionLists_;
+  std::string key_;  // the row's stored list, looked up without a new string per row
 };
 
 // Every row of a kAttemptsSelect query, as a JSON array of attempt records.
