@@ -1,5 +1,6 @@
 // The exercise window with the keyboard alone, as a screen-reader user meets it: each verdict
 // arrives as a new element of the live region, and focus is always somewhere useful.
+import { createRequire } from 'node:module';
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { openApp, planFor, startHarness, type Harness, type Plan } from './ui-harness.ts';
@@ -308,4 +309,46 @@ describe('exercise window with the keyboard alone', () => {
       await page.close();
     }
   });
+
+  it.each(['', '?tema=luminoasa'])(
+    'gives the lesson an outline a screen reader can walk, axe-clean (%s)',
+    async (query) => {
+      const page = await openApp(harness, query);
+      try {
+        await page.locator('.pagina-lectie h1').waitFor();
+        // A lesson with figures, a chart and sections.
+        await page.locator('.lectie-buton', { hasText: /^1\.3/ }).click();
+        await page.locator('.figura-buton img').first().waitFor();
+        // The lesson's title is the first heading; the contents menu has none.
+        const levels = await page.evaluate(() =>
+          [...document.querySelectorAll('h1, h2, h3, h4, [role="heading"]')]
+            .filter((h) => h.getAttribute('role') !== 'none' && !h.closest('[aria-hidden="true"]'))
+            .map((h) => [Number(h.tagName.slice(1)), (h.textContent ?? '').trim()] as const),
+        );
+        expect(levels[0]).toEqual([1, await page.locator('.pagina-lectie h1').innerText()]);
+        expect(await tree(page.getByRole('navigation', { name: 'Cuprins' }))).not.toMatch(/heading/);
+        // No level is skipped on the way down.
+        levels.forEach(([level], i) => {
+          if (i > 0)
+            expect(level, JSON.stringify(levels.slice(i - 1, i + 1))).toBeLessThanOrEqual(levels[i - 1][0] + 1);
+        });
+        // A figure is read once: its button says what it does, its caption what it shows.
+        const figure = page.locator('figure.figura').first();
+        const caption = (await figure.locator('figcaption').innerText()).trim();
+        const figureTree = await tree(figure);
+        expect(figureTree).toContain('button "Deschide pe tot ecranul ca să desenezi pe fotografie"');
+        // The caption's text once in the reading; the figure is named by it, the button is not.
+        const texts = figureTree.split('\n').filter((line) => line.trim().startsWith('- text:'));
+        expect(texts.filter((line) => line.includes(caption.slice(-20)))).toHaveLength(1);
+
+        await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
+        const violations = (await page.evaluate(
+          `axe.run(document, { resultTypes: ['violations'], rules: { 'color-contrast': { enabled: true } } }).then((r) => r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical' || v.id === 'heading-order').map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`,
+        )) as string[];
+        expect(violations).toEqual([]);
+      } finally {
+        await page.close();
+      }
+    },
+  );
 });

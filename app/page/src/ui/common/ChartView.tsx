@@ -21,14 +21,23 @@ function Lines(props: { lines: Segment[]; class: string }) {
   return <For each={props.lines}>{(l) => <line class={props.class} x1={l.x1} y1={l.y1} x2={l.x2} y2={l.y2} />}</For>;
 }
 
-export function ChartDrawing(props: { text: string; titlu?: string; axaX?: string; axaY?: string }) {
+const OPEN_CHART_TEXT = 'Deschide pe tot ecranul ca să desenezi pe grafic';
+
+export function ChartDrawing(props: {
+  text: string;
+  titlu?: string;
+  axaX?: string;
+  axaY?: string;
+  /** The drawing's name for a screen reader when not its title. */
+  eticheta?: string;
+}) {
   const layout = () => layoutSeriesChart(parseSeries(props.text), { titlu: props.titlu, x: props.axaX, y: props.axaY });
   return (
     <svg
       class="grafic-desen"
       viewBox={`0 0 ${layout().latime} ${layout().inaltime}`}
       role="img"
-      aria-label={layout().eticheta || 'Grafic'}
+      aria-label={props.eticheta ?? (layout().eticheta || 'Grafic')}
     >
       <Lines lines={layout().grilaMinora} class="grila" />
       <Lines lines={layout().grilaMajora} class="grila-tare" />
@@ -93,9 +102,7 @@ export function ChartView(props: ChartViewProps) {
           <button
             type="button"
             class="figura-buton"
-            title="Deschide pe tot ecranul ca să desenezi pe grafic"
-            // Named by what it does: the caption below already says what the figure shows, once.
-            aria-label="Deschide pe tot ecranul ca să desenezi pe grafic"
+            title={OPEN_CHART_TEXT}
             onClick={() =>
               openFigure({
                 tip: 'grafic',
@@ -107,7 +114,14 @@ export function ChartView(props: ChartViewProps) {
               })
             }
           >
-            {drawing()}
+            {/* Named by what it does: the caption below says what the chart shows, once. */}
+            <ChartDrawing
+              text={props.text}
+              titlu={props.titlu}
+              axaX={props.axaX}
+              axaY={props.axaY}
+              eticheta={OPEN_CHART_TEXT}
+            />
           </button>
           <figcaption>
             <FigureNumber numar={props.numar} />

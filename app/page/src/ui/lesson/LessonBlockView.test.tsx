@@ -72,7 +72,8 @@ describe('lesson blocks', () => {
 
   it('draws a chart with a legend for two series and reports a missing image in place', async () => {
     renderAll();
-    expect(screen.getByRole('img', { name: 'Drum' })).toBeTruthy();
+    // The drawing says what pressing it does; its title "Drum" is read in the caption.
+    expect(screen.getByRole('img', { name: 'Deschide pe tot ecranul ca să desenezi pe grafic' })).toBeTruthy();
     expect(screen.getByText('Tren')).toBeTruthy();
     expect(screen.getByText('Mașină')).toBeTruthy();
     expect(
