@@ -14,6 +14,8 @@ export const kovraExe: string;
 export function openKovra(options: {
   exe: string;
   env?: Record<string, string>;
+  /** Arguments after --automation. */
+  args?: string[];
   startTimeoutMs?: number;
 }): Promise<KovraSession>;
 

@@ -45,7 +45,7 @@ export const kovraExe = resolvePath(
   process.env.KOVRA_EXE ?? fileURLToPath(new URL('../../../../build/kovra', import.meta.url)),
 );
 
-export async function openKovra({ exe, env = {}, startTimeoutMs = 60_000 }) {
+export async function openKovra({ exe, env = {}, args = [], startTimeoutMs = 60_000 }) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, ...env },
@@ -70,7 +70,7 @@ export async function openKovra({ exe, env = {}, startTimeoutMs = 60_000 }) {
       }
     }
     const capabilities = {
-      alwaysMatch: { 'webkitgtk:browserOptions': { binary: exe, args: ['--automation'] } },
+      alwaysMatch: { 'webkitgtk:browserOptions': { binary: exe, args: ['--automation', ...args] } },
     };
     // Without automation the application never answers, so the session start has a limit.
     const created = await request(base, 'POST', '/session', { capabilities }, startTimeoutMs);

@@ -1,0 +1,100 @@
+// The AI teacher in the real window, against the scripted stand-in for the AI services: a hint
+// on an exercise is rendered in the panel, and a drawing lands on the exercise's board.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { startStandInAi, type StandInAi } from './stand-in-ai.mjs';
+import { kovraExe, openKovra, type KovraSession } from './webdriver.mjs';
+
+let app: KovraSession | undefined;
+let ai: StandInAi | undefined;
+let root: string | undefined;
+
+afterEach(async () => {
+  await app?.close();
+  await ai?.close();
+  if (root) rmSync(root, { recursive: true, force: true });
+  app = ai = root = undefined;
+});
+
+const developmentCourse = resolve(import.meta.dirname, '../../../../continut');
+
+const clickButton = (scope: string, name: string) =>
+  `[...document.querySelectorAll('${scope} button')].find((b) => b.textContent.trim() === ${JSON.stringify(name)}).click();`;
+
+describe('the teacher in the real window', () => {
+  it('answers a hint and draws on the board through the local stand-in', async () => {
+    ai = await startStandInAi();
+    root = mkdtempSync(join(tmpdir(), 'kovra-teacher-window-'));
+    app = await openKovra({
+      exe: kovraExe,
+      args: ai.windowArgs,
+      env: {
+        KOVRA_CONTINUT: developmentCourse,
+        XDG_DATA_HOME: join(root, 'data'),
+        XDG_CONFIG_HOME: join(root, 'config'),
+        GEMINI_API_KEY: 'cheie-de-proba',
+        GROQ_API_KEY: 'cheie-de-proba',
+        no_proxy: '127.0.0.1',
+      },
+    });
+    await app.waitFor(`return document.querySelector('.bloc-set button.primar') !== null || null;`, {
+      what: 'the set block',
+    });
+    await app.click(await app.find('.bloc-set button.primar'));
+    const cheie = (await app.waitFor(
+      `const b = document.querySelector('.tabla'); const c = document.querySelector('.tabla-canvas');
+       return (b && c && c.width > 1 && b.dataset.cheie) || null;`,
+      { what: 'the exercise and its board' },
+    )) as string;
+
+    await app.execute(clickButton('body', 'Profesorul'));
+    await app.waitFor(`return document.querySelector('.panou-profesor') !== null || null;`, { what: 'the panel' });
+    ai.answer('Gândește-te la **ce se cere** și la relația care o leagă de datele problemei.');
+    await app.execute(clickButton('.panou-profesor', 'Un indiciu'));
+    expect(
+      await app.waitFor(`return document.querySelector('.mesaj-profesor strong')?.textContent || null;`, {
+        what: 'the rendered hint',
+      }),
+    ).toBe('ce se cere');
+    const [hint] = ai.requests;
+    expect(hint.service).toBe('gemini');
+    expect(hint.headers['x-goog-api-key']).toBe('cheie-de-proba');
+    const conversation = ai.conversationOf(hint);
+    expect(conversation[0]).toContain('<exercitiu>\nEnunț: ');
+    expect(conversation.at(-1)).toBe('Dă-mi un indiciu pentru pasul la care sunt.');
+
+    ai.answer(
+      'Uite o schemă pe tablă. <tabla>{"elemente":[' +
+        '{"tip":"linie","culoare":"albastru","de":[40,60],"la":[400,60]},' +
+        '{"tip":"text","culoare":"rosu","poz":[40,120],"text":"Ce mărime cauți?"}]}</tabla>',
+    );
+    await app.execute(clickButton('.panou-profesor', 'Arată pe tablă'));
+    expect(
+      await app.waitFor(
+        `const m = [...document.querySelectorAll('.mesaj-profesor')].map((e) => e.textContent.trim());
+         return m.length === 2 ? m[1] : null;`,
+        { what: 'the drawing answer' },
+      ),
+    ).toBe('Uite o schemă pe tablă.');
+    expect(await app.execute(`return document.querySelector('.panou-profesor').classList.contains('la-stanga');`)).toBe(
+      true,
+    );
+    // The board stores what it holds; the teacher's elements are in it.
+    const stored = async () =>
+      (await app!.executeAsync(
+        `const done = arguments[arguments.length - 1];
+         window.kovraHost.invoke('tabla_citeste', { cheie: ${JSON.stringify(cheie)} })
+           .then((t) => done(t), (e) => done(String(e)));`,
+      )) as string;
+    const deadline = Date.now() + 15_000;
+    let sheet = await stored();
+    while (!sheet.includes('Ce mărime cauți?') && Date.now() < deadline) {
+      await new Promise((r) => setTimeout(r, 200));
+      sheet = await stored();
+    }
+    expect(sheet).toContain('Ce mărime cauți?');
+    expect(sheet).toContain('#1d5fa6');
+  });
+});
