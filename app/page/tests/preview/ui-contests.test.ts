@@ -1,9 +1,11 @@
 // Simulated contests in Chromium on the development course, with the browser's clock faked: the
 // duration chosen on the card, the time running out, quitting, and an attempt graded by the pupil
 // (the browser preview has no AI services) and stored in the results table.
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { FIXED_TIME, startHarness, type Harness } from './ui-harness.ts';
+import { developmentCourse, FIXED_TIME, startHarness, type Harness } from './ui-harness.ts';
 
 // A cold preview server compiles the page on the first load.
 vi.setConfig({ testTimeout: 180_000 });
@@ -17,6 +19,17 @@ afterAll(async () => {
 });
 
 const TITLE = 'Concurs de antrenament: mișcarea mecanică';
+
+// Expected points follow the contest file, whose marking scheme the authors may refine.
+const scheme = (
+  JSON.parse(readFileSync(path.join(developmentCourse, '02-miscarea/concurs/miscarea.json'), 'utf8')) as {
+    probleme: { barem: { text: string; puncte: number }[] }[];
+  }
+).probleme.map((p) => p.barem);
+const automatic = scheme.map((lines) =>
+  lines.filter((l) => /din oficiu/i.test(l.text)).reduce((sum, l) => sum + l.puncte, 0),
+);
+const romanian = (x: number) => String(Math.round(x * 100) / 100).replace('.', ',');
 
 /** The contest screen on a faked clock that runs on its own. */
 async function openContests(): Promise<Page> {
@@ -60,7 +73,9 @@ describe('a contest attempt', () => {
     expect(await page.getByRole('alertdialog').count()).toBe(0);
     // Nothing was written: the automatic line of each problem is all that counts.
     await page.getByText('Nu ai scris nimic la această problemă.').waitFor();
-    expect(await page.locator('.linie-scor').innerText()).toBe('Punctaj: 3 din 30');
+    expect(await page.locator('.linie-scor').innerText()).toBe(
+      `Punctaj: ${romanian(automatic.reduce((a, b) => a + b))} din 30`,
+    );
     await page.close();
   });
 
@@ -96,13 +111,15 @@ describe('a contest attempt', () => {
 
     const points = page.locator('.tabel-barem input');
     await points.nth(0).fill('1');
-    // 2,75 on a 1,5-point line counts 1,5.
+    // 2,75 is more than the line's points: it counts the line's points.
     await points.nth(1).fill('2.75');
-    expect(await page.getByRole('tab', { name: /^Problema 1:/ }).innerText()).toBe('Problema 1: 3,5 p');
-    expect(await page.locator('.linie-scor').innerText()).toBe('Punctaj: 5,5 din 30');
+    const first = Math.min(1, scheme[0]![0]!.puncte) + scheme[0]![1]!.puncte + automatic[0]!;
+    const total = romanian(first + automatic[1]! + automatic[2]!);
+    expect(await page.getByRole('tab', { name: /^Problema 1:/ }).innerText()).toBe(`Problema 1: ${romanian(first)} p`);
+    expect(await page.locator('.linie-scor').innerText()).toBe(`Punctaj: ${total} din 30`);
     // The faked clock also runs on its own while the page works.
     expect(await page.locator('.subsol-exercitii .pozitie').innerText()).toMatch(
-      /^Total: 5,5 din 30 puncte, în 0:25:\d\d$/,
+      new RegExp(`^Total: ${total} din 30 puncte, în 0:25:\\d\\d$`),
     );
     await page.getByRole('button', { name: 'Salvează rezultatul' }).click();
     await page.getByRole('dialog', { name: TITLE }).waitFor({ state: 'detached' });
@@ -111,7 +128,7 @@ describe('a contest attempt', () => {
     const row = page.locator('.tabel-rezultate tbody tr');
     await row.first().waitFor();
     expect(await row.count()).toBe(1);
-    expect(await row.innerText()).toMatch(new RegExp(`^${TITLE}\t9 martie\t5,5 din 30\t0:25:\\d\\d$`));
+    expect(await row.innerText()).toMatch(new RegExp(`^${TITLE}\t9 martie\t${total} din 30\t0:25:\\d\\d$`));
     await page.close();
   });
 });

@@ -30,17 +30,19 @@ export function ContestResultView(props: {
           {(c) => {
             const answer = () => props.raspunsuri[answerKey(props.problema.id, c.id)];
             const right = () => props.corectura.verdicte[c.id]?.stare === 'corect';
-            const value = () => answer()?.valoare.trim() || 'fără răspuns';
+            const answerLine = () => {
+              const value = answer()?.valoare.trim() || 'fără răspuns';
+              const unit = answer()?.unitate.trim();
+              const typed = `${c.text.slice(0, 2)} ${value}${unit ? ` ${unit}` : ''}`;
+              return right() ? typed : `${typed}; corect: ${formatNumber(c.raspuns!)} ${c.unitate ?? ''}`.trimEnd();
+            };
             return (
               <li classList={{ corect: right(), gresit: !right() }}>
                 <span class="semn-verdict">
                   <Icon name={right() ? 'bifa' : 'cruce'} />
                   <span class="vizibil-doar-cititor">{right() ? 'corect' : 'greșit'}</span>
                 </span>{' '}
-                {c.text.slice(0, 2)} {value()} {answer()?.unitate.trim() ?? ''}
-                <Show when={!right()}>
-                  ; corect: {formatNumber(c.raspuns!)} {c.unitate}
-                </Show>
+                {answerLine()}
               </li>
             );
           }}
@@ -71,6 +73,7 @@ export function ContestResultView(props: {
                 <td>{formatNumber(line.puncte)}</td>
                 <td>
                   <input
+                    class="camp"
                     type="number"
                     min="0"
                     max={line.puncte}

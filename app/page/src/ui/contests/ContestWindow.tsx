@@ -370,6 +370,7 @@ function ProblemStatement(props: {
               <Show when={answered(c.id)}>
                 <div class="rand-raspuns-concurs">
                   <input
+                    class="camp valoare"
                     type="text"
                     inputmode="decimal"
                     autocomplete="off"
@@ -379,6 +380,7 @@ function ProblemStatement(props: {
                     onInput={(event) => props.onAnswer(key, { valoare: event.currentTarget.value })}
                   />
                   <input
+                    class="camp unitate"
                     type="text"
                     autocomplete="off"
                     placeholder="unitate"

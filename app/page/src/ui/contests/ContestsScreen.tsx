@@ -73,6 +73,7 @@ export function ContestsScreen() {
                       <label class="durata-concurs">
                         Durata{' '}
                         <input
+                          class="camp"
                           type="number"
                           min="15"
                           max="300"
