@@ -95,7 +95,7 @@ describe('the application window', () => {
     expect(titles).toEqual(['Mișcare', 'Forțe', 'Optică']);
     expect(await app.execute(`return [window.innerWidth, window.innerHeight];`)).toEqual([1400, 900]);
     const grades = await app.execute(
-      `return [...document.querySelectorAll('h2')].map((h) => h.textContent).filter((t) => t.startsWith('Clasa'));`,
+      `return [...document.querySelectorAll('.clasa-titlu')].map((p) => p.textContent).filter((t) => t.startsWith('Clasa'));`,
     );
     expect(grades).toEqual(['Clasa a 6-a']);
     expect(await app.execute(`return document.body.textContent.includes('Prima lecție: Optică');`)).toBe(true);

@@ -57,7 +57,11 @@ def walk(accessible, depth=0):
     if accessible is None or depth > 60:
         return
     yield accessible
-    for i in range(accessible.childCount):
+    try:
+        count = accessible.childCount
+    except GLib.GError:
+        return
+    for i in range(count):
         try:
             child = accessible.getChildAtIndex(i)
         except Exception:
@@ -118,7 +122,12 @@ class Session:
     def until(self, what, check, timeout=30):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            found = check()
+            try:
+                found = check()
+            except GLib.GError:
+                # An accessible that went away while being read (a web process starting or
+                # ending); the next round reads the tree again.
+                found = None
             if found:
                 return found
             if self.process.poll() is not None:
@@ -129,8 +138,11 @@ class Session:
     def document(self):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is None or app.name != 'ro.kovra':
+            try:
+                app = desktop.getChildAtIndex(i)
+                if app is None or app.name != 'ro.kovra':
+                    continue
+            except GLib.GError:
                 continue
             for node in walk(app):
                 if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
