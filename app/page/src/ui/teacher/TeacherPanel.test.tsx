@@ -1,6 +1,7 @@
 import { cleanup, fireEvent, render, screen } from '@solidjs/testing-library';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import * as access from '../../access';
+import { closeContest, openContest } from '../../engine/contest-mode';
 import { closeExercises, openTest } from '../../engine/exercise-mode';
 import type { ExerciseContext } from '../../engine/teacher/context';
 import { takeTeacherDrawing } from '../common/teacher-drawing-handoff';
@@ -57,7 +58,7 @@ afterEach(() => {
 
 describe('teacher panel', () => {
   it('floats its button higher over an exercise and hides during a level test or a contest', () => {
-    const { unmount } = render(() => <TeacherPanel />);
+    render(() => <TeacherPanel />);
     const floating = button('Profesorul');
     expect(floating.title).toBe('Întreabă profesorul');
     expect(floating.classList.contains('peste-subsol')).toBe(false);
@@ -66,9 +67,11 @@ describe('teacher panel', () => {
     openTest([]);
     expect(screen.queryByRole('button', { name: 'Profesorul' })).toBeNull();
     closeExercises();
-    unmount();
-    render(() => <TeacherPanel ascuns />);
+    expect(screen.getByRole('button', { name: 'Profesorul' })).toBeTruthy();
+    openContest('c1', 'concurs', 60);
     expect(screen.queryByRole('button', { name: 'Profesorul' })).toBeNull();
+    closeContest();
+    expect(screen.getByRole('button', { name: 'Profesorul' })).toBeTruthy();
   });
 
   it('opens with the subtitle and empty text of what is on screen, and closes keeping the conversation', () => {

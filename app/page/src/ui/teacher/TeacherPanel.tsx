@@ -2,6 +2,7 @@
 // preset questions for the exercise, a typed question, and a note written when the screen moves on.
 import { For, Match, Show, Switch, createEffect, createSignal, untrack } from 'solid-js';
 import { failureText, type Mesaj } from '../../access';
+import { contestMode } from '../../engine/contest-mode';
 import { exerciseMode } from '../../engine/exercise-mode';
 import { askTeacher, type TeacherScreen } from '../../loaders/teacher';
 import { writeMemoryNote } from '../../loaders/teacher-memory';
@@ -55,7 +56,7 @@ const screen: TeacherScreen = {
   deseneaza: handTeacherDrawing,
 };
 
-export function TeacherPanel(props: { ascuns?: boolean }) {
+export function TeacherPanel() {
   const [messages, setMessages] = createSignal<Mesaj[]>([]);
   const [waiting, setWaiting] = createSignal(false);
   const [error, setError] = createSignal<string | null>(null);
@@ -67,7 +68,8 @@ export function TeacherPanel(props: { ascuns?: boolean }) {
 
   const exercise = () => teacherContext().exercitiu;
   const open = () => teacherContext().deschis;
-  const hidden = () => props.ascuns === true || exerciseMode().deschis?.tip === 'test';
+  // A contest and a level test are the pupil's own work.
+  const hidden = () => contestMode().deschis !== null || exerciseMode().deschis?.tip === 'test';
   const contextKey = () => exercise()?.cheie ?? teacherContext().lectie?.titlu ?? null;
 
   let previousKey = untrack(contextKey);
