@@ -194,7 +194,11 @@ describe('exercise window with the keyboard alone', () => {
           };
           await fill(first, String(Number(first.valoare) + 1));
           for (const given of rest) await fill(given, given.valoare);
+          const before = (await announcements(page)).length;
           await page.keyboard.press('Enter');
+          expect(await nextAnnouncement(page, before)).toBe(
+            `${first.simbol}: Recitește enunțul: valoarea nu e cea din problemă.`,
+          );
           await tabTo(page, (f) => f.name === `Valoarea lui ${first.simbol}`, 'Shift+Tab');
           const wrongGiven = await focused(page);
           expect(wrongGiven.invalid).toBe('true');

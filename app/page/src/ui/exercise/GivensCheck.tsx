@@ -3,6 +3,7 @@ import { For, Show, createSignal, createUniqueId } from 'solid-js';
 import { checkNumeric, faultyField, type Verdict } from '../../engine/checking';
 import { Icon } from '../common/Icon';
 import { RichText } from '../common/RichText';
+import { useAnnounce } from './announcements';
 
 export interface GivenValue {
   simbol: string;
@@ -34,13 +35,19 @@ export function GivensCheck(props: GivensCheckProps) {
   const [verdicts, setVerdicts] = createSignal<(Verdict | null)[]>(props.date.map(() => null));
   /* eslint-enable solid/reactivity */
   const id = createUniqueId();
+  const announce = useAnnounce();
   const edit = (list: string[], index: number, text: string) => list.map((old, i) => (i === index ? text : old));
 
   const check = () => {
     if (props.gata) return;
     const judged = props.date.map((given, i) => checkNumeric(given.valoare, given.unitate, values()[i], units()[i]));
     setVerdicts(judged);
-    if (judged.every((v) => v.stare === 'corect')) props.onDone();
+    if (judged.every((v) => v.stare === 'corect')) return props.onDone();
+    // Heard as well as shown: the focus stays in the field where Enter was pressed.
+    judged.forEach((verdict, i) => {
+      const message = givenMessage(verdict);
+      if (message) announce(`${props.date[i].simbol}: ${message}`);
+    });
   };
   const onKey = (event: KeyboardEvent) => {
     if (event.key === 'Enter') {
