@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { developmentCourse, FIXED_TIME, startHarness, type Harness } from './ui-harness.ts';
+import { developmentCourse, FIXED_TIME, seriousViolations, startHarness, type Harness } from './ui-harness.ts';
 
 // A cold preview server compiles the page on the first load.
 vi.setConfig({ testTimeout: 180_000 });
@@ -32,10 +32,10 @@ const automatic = scheme.map((lines) =>
 const romanian = (x: number) => String(Math.round(x * 100) / 100).replace('.', ',');
 
 /** The contest screen on a faked clock that runs on its own. */
-async function openContests(): Promise<Page> {
+async function openContests(theme = ''): Promise<Page> {
   const page = await harness.browser.newPage({ viewport: { width: 1400, height: 900 } });
   await page.clock.install({ time: FIXED_TIME });
-  await page.goto(`${harness.origin}/?ecran=concurs`, { timeout: 120_000 });
+  await page.goto(`${harness.origin}/?ecran=concurs${theme}`, { timeout: 120_000 });
   await page.getByRole('heading', { name: 'Rezultatele tale' }).waitFor();
   return page;
 }
@@ -131,4 +131,20 @@ describe('a contest attempt', () => {
     expect(await row.innerText()).toMatch(new RegExp(`^${TITLE}\t9 martie\t${total} din 30\t0:25:\\d\\d$`));
     await page.close();
   });
+
+  it.each(['', '&tema=luminoasa'])(
+    'has no serious accessibility finding on the list, the attempt and the result (%s)',
+    async (theme) => {
+      const page = await openContests(theme);
+      expect(await seriousViolations(page)).toEqual([]);
+      await start(page, '15');
+      await page.locator('.fereastra-concurs .tabla-canvas').waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await page.getByRole('button', { name: 'Predă lucrarea' }).click();
+      await page.getByRole('alertdialog').getByRole('button', { name: 'Da, predau' }).click();
+      await page.getByRole('heading', { name: 'Barem' }).waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await page.close();
+    },
+  );
 });

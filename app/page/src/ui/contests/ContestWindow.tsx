@@ -209,13 +209,8 @@ export function ContestWindow(props: { cerere: ContestRequest }) {
             <Show
               when={phase() === 'lucru'}
               fallback={
-                <button
-                  type="button"
-                  class="buton"
-                  aria-label="Închide"
-                  disabled={phase() === 'corectare'}
-                  onClick={() => closeContest()}
-                >
+                // Named by its whole visible text, so speech input and screen readers agree on it.
+                <button type="button" class="buton" disabled={phase() === 'corectare'} onClick={() => closeContest()}>
                   Închide fără să salvezi
                 </button>
               }
