@@ -3,6 +3,7 @@ import * as access from '../access';
 import type { BoardElement } from '../engine/board/elements';
 import type { ExerciseContext } from '../engine/teacher/context';
 import { askTeacher, type TeacherScreen } from './teacher';
+import { TRAIN_EXERCISE } from '../engine/teacher/test-fixtures';
 
 vi.mock('../access', async (importOriginal) => {
   const actual = await importOriginal<typeof import('../access')>();
@@ -17,15 +18,7 @@ vi.mock('../access', async (importOriginal) => {
 
 const ask = vi.mocked(access.profesor_cere);
 
-const EXERCISE: ExerciseContext = {
-  cheie: 'viteza/v1/0',
-  enunt: 'Un tren parcurge 90 km în 2 h. Ce viteză are?',
-  rezolvare: 'v = d / t = 90 km / 2 h = 45 km/h',
-  raspuns: '45 km/h',
-  incercari: [],
-  indicii: [],
-  garda: { final: [45], permise: [90, 2], poateDaRezultatul: false },
-};
+const EXERCISE = TRAIN_EXERCISE;
 
 function screenOf(exercitiu: ExerciseContext | null, lectie: string | null = 'Viteza\n\nText.') {
   const drawn: BoardElement[][] = [];

@@ -2,17 +2,13 @@ import { describe, expect, it } from 'vitest';
 import type { Mesaj } from '../../records';
 import type { ExerciseContext, TeacherMemory } from './context';
 import { buildTeacherPrompt, type TeacherPromptParts } from './prompt';
+import { TRAIN_EXERCISE } from './test-fixtures';
 
 const NO_MEMORY: TeacherMemory = { profil: '', trepte: '', notite: [] };
 
 const EXERCISE: ExerciseContext = {
-  cheie: 'viteza/v1/0',
-  enunt: 'Un tren parcurge 90 km în 2 h. Ce viteză are?',
-  rezolvare: 'v = d / t = 90 km / 2 h = 45 km/h',
-  raspuns: '45 km/h',
-  incercari: [],
+  ...TRAIN_EXERCISE,
   indicii: ['Viteza e distanța împărțită la timp.', 'Împarte 90 la 2.'],
-  garda: { final: [45], permise: [90, 2], poateDaRezultatul: false },
 };
 
 function parts(over: Partial<TeacherPromptParts>): TeacherPromptParts {

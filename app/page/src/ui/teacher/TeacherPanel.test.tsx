@@ -3,10 +3,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import * as access from '../../access';
 import { closeContest, openContest } from '../../engine/contest-mode';
 import { closeExercises, openTest } from '../../engine/exercise-mode';
-import type { ExerciseContext } from '../../engine/teacher/context';
 import { takeTeacherDrawing } from '../common/teacher-drawing-handoff';
 import { TeacherPanel, typedQuestionSkill } from './TeacherPanel';
 import { setExerciseContext, setLessonContext, setTeacherOpen } from './teacher-context';
+import { TRAIN_EXERCISE } from '../../engine/teacher/test-fixtures';
 
 // The first teacher answer loads KaTeX and marked, which is slow on a busy machine.
 vi.setConfig({ testTimeout: 30_000 });
@@ -24,15 +24,7 @@ vi.mock('../../access', async (importOriginal) => {
 
 const ask = vi.mocked(access.profesor_cere);
 
-const EXERCISE: ExerciseContext = {
-  cheie: 'viteza/v1/0',
-  enunt: 'Un tren parcurge 90 km în 2 h. Ce viteză are?',
-  rezolvare: 'v = d / t = 90 km / 2 h = 45 km/h',
-  raspuns: '45 km/h',
-  incercari: [],
-  indicii: [],
-  garda: { final: [45], permise: [90, 2], poateDaRezultatul: false },
-};
+const EXERCISE = TRAIN_EXERCISE;
 
 /** A relay answer the test lets go of when it wants. */
 function heldAnswer() {
