@@ -226,7 +226,7 @@ export function AppShell() {
         )}
       </Show>
       <FigureViewer />
-      <TeacherPanel ascuns={contestMode().deschis !== null} />
+      <TeacherPanel />
       <Show when={zoomIndicator()}>
         {(text) => (
           <div class="indicator-zoom" role="status">
