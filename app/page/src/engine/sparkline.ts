@@ -15,8 +15,13 @@ export function sparklinePoints(values: readonly number[]): SparkPoint[] {
   const inner = SPARKLINE_WIDTH - 2 * SPARKLINE_MARGIN;
   const bottom = SPARKLINE_HEIGHT - SPARKLINE_MARGIN;
   const rise = SPARKLINE_HEIGHT - 2 * SPARKLINE_MARGIN;
-  const smallest = Math.min(...values);
-  const largest = Math.max(...values);
+  // A loop, not Math.min(...values): a long history would pass more arguments than a call takes.
+  let smallest = Infinity;
+  let largest = -Infinity;
+  for (const v of values) {
+    if (v < smallest) smallest = v;
+    if (v > largest) largest = v;
+  }
   const span = Math.max(1e-9, largest - smallest);
   const step = inner / Math.max(1, values.length - 1);
   return values.map((v, i) => ({

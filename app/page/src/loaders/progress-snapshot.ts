@@ -42,6 +42,12 @@ export interface ProgressSnapshot {
   realizari: SnapshotAchievement[];
 }
 
+/** Performance marks of one snapshot's steps: the summary at hand, the review gathered, the snapshot made. */
+export const SNAPSHOT_STEP_MARKS = ['progres-rezumat', 'progres-recapitulare', 'progres-instantaneu'] as const;
+const markStep = (name: (typeof SNAPSHOT_STEP_MARKS)[number]) => {
+  if (typeof performance.mark === 'function') performance.mark(name);
+};
+
 const notionIdsOf = (capitole: readonly Capitol[]) => capitole.flatMap((c) => c.notiuni.map((n) => n.id));
 
 /** Always from scratch: the chapters, the whole history and the last review day, fetched together. */
@@ -49,7 +55,7 @@ export async function loadProgressSnapshot(now: number = Date.now()): Promise<Pr
   const chapters = lista_capitole();
   const summary = loadHistorySummary(chapters.then(notionIdsOf));
   const [capitole, rezumat, lastReview] = await Promise.all([chapters, summary, setare_citeste(REVIEW_DONE_SETTING)]);
-  return finishSnapshot(capitole, rezumat, lastReview, now);
+  return finishSnapshot(capitole, rezumat, lastReview, now, loadCourseExercises);
 }
 
 interface CachedHistory {
@@ -79,12 +85,31 @@ export async function currentProgressSnapshot(now: number = Date.now()): Promise
       if (cached === entry) cached = null;
     });
   }
-  return finishSnapshot(capitole, await cached.rezumat, lastReview, now);
+  const summary = await cached.rezumat;
+  markStep('progres-rezumat');
+  return finishSnapshot(capitole, summary, lastReview, now, keptCourseExercises);
 }
 
-/** Forgets the kept summary, so the next snapshot reads the whole history again. */
+/** The course's exercises, read once per run and chapter list: the set files do not change while it runs. */
+let keptExercises: { capitole: string; exercitii: Promise<CourseExercise[]> } | null = null;
+
+function keptCourseExercises(capitole: readonly Capitol[]): Promise<CourseExercise[]> {
+  const key = JSON.stringify(capitole);
+  if (keptExercises === null || keptExercises.capitole !== key) {
+    const entry = { capitole: key, exercitii: loadCourseExercises(capitole) };
+    keptExercises = entry;
+    // A failed read (a broken set) is tried again by the next snapshot.
+    entry.exercitii.catch(() => {
+      if (keptExercises === entry) keptExercises = null;
+    });
+  }
+  return keptExercises.exercitii;
+}
+
+/** Forgets the kept summary (and exercises), so the next snapshot reads the whole history again. */
 export function forgetProgressSummary(): void {
   cached = null;
+  keptExercises = null;
 }
 
 /**
@@ -118,6 +143,7 @@ async function finishSnapshot(
   summary: HistorySummary,
   lastReview: string | null,
   now: number,
+  courseExercises: (capitole: readonly Capitol[]) => Promise<CourseExercise[]>,
 ): Promise<ProgressSnapshot> {
   const notions = capitole.flatMap((c) => c.notiuni);
   const stari = masteryStates(summary.mastery);
@@ -127,17 +153,18 @@ async function finishSnapshot(
 
   let recapitulare = selectDailyReview(stari, now, lastReview);
   let exercitiiRecapitulare: CourseExercise[] = [];
-  // Gathering the review's exercises reads every set of the course: only when it matters.
+  // Gathering the review's exercises needs every set of the course: only when it matters.
   if (recapitulare.obligatorie) {
     exercitiiRecapitulare = pickReviewExercises(
       [...recapitulare.scadente, ...recapitulare.slabe],
-      await loadCourseExercises(capitole),
+      await courseExercises(capitole),
       DAILY_REVIEW_SIZE,
       daySeed(localDay(now)),
     );
     // A review without exercises is never mandatory.
     if (exercitiiRecapitulare.length === 0) recapitulare = { ...recapitulare, obligatorie: false };
   }
+  markStep('progres-recapitulare');
 
   const pregatire = olympiadReadiness(stari, notions);
   const achievements = achievementsFrom(
@@ -160,5 +187,6 @@ async function finishSnapshot(
     realizari.push({ ...achievement, deblocata });
   }
 
+  markStep('progres-instantaneu');
   return { capitole, numarIncercari, stari, recapitulare, exercitiiRecapitulare, pregatire, realizari };
 }

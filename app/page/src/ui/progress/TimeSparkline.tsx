@@ -1,5 +1,5 @@
 // How the time of a notion's clean answers changed, answer after answer.
-import { For } from 'solid-js';
+import { createMemo } from 'solid-js';
 import { momentTime } from '../../engine/calendar';
 import { dayMonthText } from '../../engine/day-month';
 import { SPARKLINE_HEIGHT, SPARKLINE_WIDTH, sparklinePoints } from '../../engine/sparkline';
@@ -10,10 +10,29 @@ export interface TimedAnswer {
 }
 
 const seconds = (ms: number) => Math.round(ms / 1000);
+const SVG = 'http://www.w3.org/2000/svg';
+
+/**
+ * One circle per answer, titled with its time and day. Made as plain nodes: a long history has
+ * thousands of answers per notion, and a reactive node for each is most of the screen's opening.
+ */
+function answerCircles(timpi: readonly TimedAnswer[], points: readonly { x: number; y: number }[]): SVGElement[] {
+  const circles: SVGElement[] = [];
+  for (let i = 0; i < points.length; i++) {
+    const circle = document.createElementNS(SVG, 'circle');
+    circle.setAttribute('cx', String(points[i].x));
+    circle.setAttribute('cy', String(points[i].y));
+    circle.setAttribute('r', '4');
+    const title = document.createElementNS(SVG, 'title');
+    title.textContent = `${seconds(timpi[i].ms)} s, ${dayMonthText(momentTime(timpi[i].moment))}`;
+    circle.append(title);
+    circles.push(circle);
+  }
+  return circles;
+}
 
 export function TimeSparkline(props: { notiune: string; timpi: readonly TimedAnswer[] }) {
-  const values = () => props.timpi.map((t) => t.ms / 1000);
-  const points = () => sparklinePoints(values());
+  const points = createMemo(() => sparklinePoints(props.timpi.map((t) => t.ms / 1000)));
   const first = () => seconds(props.timpi[0].ms);
   const last = () => seconds(props.timpi[props.timpi.length - 1].ms);
   return (
@@ -32,15 +51,7 @@ export function TimeSparkline(props: { notiune: string; timpi: readonly TimedAns
           fill="none"
           stroke="currentColor"
         />
-        <For each={points()}>
-          {(point, i) => (
-            <circle cx={point.x} cy={point.y} r="4">
-              <title>
-                {seconds(props.timpi[i()].ms)} s, {dayMonthText(momentTime(props.timpi[i()].moment))}
-              </title>
-            </circle>
-          )}
-        </For>
+        {answerCircles(props.timpi, points())}
       </svg>
       <span class="capete-curba" aria-hidden="true">
         {first()} s → {last()} s
