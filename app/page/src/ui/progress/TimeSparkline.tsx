@@ -13,22 +13,19 @@ const seconds = (ms: number) => Math.round(ms / 1000);
 const SVG = 'http://www.w3.org/2000/svg';
 
 /**
- * One circle per answer, titled with its time and day. Made as plain nodes: a long history has
- * thousands of answers per notion, and a reactive node for each is most of the screen's opening.
+ * One circle per answer, titled with its time and day. A long history has thousands of answers per
+ * notion: their markup is parsed in one go, far cheaper than a node (and a reactive one at that)
+ * made at a time. The markup holds only numbers and month names, nothing to escape.
  */
-function answerCircles(timpi: readonly TimedAnswer[], points: readonly { x: number; y: number }[]): SVGElement[] {
-  const circles: SVGElement[] = [];
+function answerCircles(timpi: readonly TimedAnswer[], points: readonly { x: number; y: number }[]): ChildNode[] {
+  let markup = '';
   for (let i = 0; i < points.length; i++) {
-    const circle = document.createElementNS(SVG, 'circle');
-    circle.setAttribute('cx', String(points[i].x));
-    circle.setAttribute('cy', String(points[i].y));
-    circle.setAttribute('r', '4');
-    const title = document.createElementNS(SVG, 'title');
-    title.textContent = `${seconds(timpi[i].ms)} s, ${dayMonthText(momentTime(timpi[i].moment))}`;
-    circle.append(title);
-    circles.push(circle);
+    const title = `${seconds(timpi[i].ms)} s, ${dayMonthText(momentTime(timpi[i].moment))}`;
+    markup += `<circle cx="${points[i].x}" cy="${points[i].y}" r="4"><title>${title}</title></circle>`;
   }
-  return circles;
+  const parsed = document.createElementNS(SVG, 'svg');
+  parsed.innerHTML = markup;
+  return Array.from(parsed.childNodes);
 }
 
 export function TimeSparkline(props: { notiune: string; timpi: readonly TimedAnswer[] }) {
