@@ -101,7 +101,8 @@ describe('layoutSeriesChart', () => {
       [originX - 5, 19],
       [originX + 5, 19],
     ]);
-    expect(layout.numeX).toEqual({ x: 544, y: 358, text: 't' });
+    // Below the row of numbers, so a long name never covers them.
+    expect(layout.numeX).toEqual({ x: 544, y: 372, text: 't' });
     expect(layout.numeY).toEqual({ x: originX + 12, y: 22, text: 'y' });
     expect(layout.eticheta).toBe('Viteza');
   });

@@ -111,6 +111,8 @@ const PLOT_WIDTH = 466;
 const PLOT_HEIGHT = 300;
 const RIGHT = LEFT + PLOT_WIDTH;
 const BOTTOM = TOP + PLOT_HEIGHT;
+/** Baseline of the numbers under the x axis. */
+const X_TICK_ROW = 354;
 const ARROW_LENGTH = 11;
 const ARROW_HALF_WIDTH = 5;
 
@@ -207,9 +209,10 @@ export function layoutSeriesChart(chart: SeriesChart, labels: ChartLabels = {}):
         [originX + ARROW_HALF_WIDTH, yTip + ARROW_LENGTH],
       ],
     },
-    eticheteX: xTicks.valori.map((t) => ({ x: X(t), y: 354, text: formatTickLabel(t) })),
+    eticheteX: xTicks.valori.map((t) => ({ x: X(t), y: X_TICK_ROW, text: formatTickLabel(t) })),
     eticheteY: yTicks.valori.map((t) => ({ x: 54, y: Y(t) + 5, text: formatTickLabel(t) })),
-    numeX: { x: 544, y: originY + 24, text: labels.x || 'x' },
+    // Never on the row of the x numbers: a long name ("numărul măsurătorii") would cover the last ones.
+    numeX: { x: 544, y: Math.max(originY + 24, X_TICK_ROW + 18), text: labels.x || 'x' },
     numeY: { x: originX + 12, y: 22, text: labels.y || 'y' },
     serii: chart.serii.map((s, index) => ({
       nume: s.nume,
