@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 TEST(Startup, StandInsReplaceBothServicesKeepingTheirTimeLimits) {
   auto test = testing::makeTestHost();
-  useStandInAiServices(*test.host, WindowOptions{.automation = true});
+  WindowOptions automationOnly;
+  automationOnly.automation = true;
+  useStandInAiServices(*test.host, automationOnly);
   EXPECT_EQ(test.host->standInAiServices.get(), nullptr);
 
   useStandInAiServices(*test.host, WindowOptions{.automation = true,
