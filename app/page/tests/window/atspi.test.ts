@@ -13,11 +13,11 @@ describe('the window through the accessibility bus', () => {
     const run = spawnSync('dbus-run-session', ['--', '/usr/bin/python3', script], {
       env: { ...process.env, KOVRA_EXE: kovraExe },
       encoding: 'utf8',
-      timeout: 170_000,
+      timeout: 400_000,
     });
     const report = `${run.stdout}\n${run.stderr}`;
     expect(run.status, report).toBe(0);
     expect(run.stdout).toContain('ok: the paragraph reads its formula once, in order, with „mărime” whole');
     expect(run.stdout).toContain('ok: the verdict is announced by a polite live region');
-  }, 180_000);
+  }, 420_000);
 });

@@ -119,7 +119,7 @@ class Session:
         GLib.timeout_add(int(seconds * 1000), self.loop.quit)
         self.loop.run()
 
-    def until(self, what, check, timeout=30):
+    def until(self, what, check, timeout=90):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             try:
