@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <regex>
 
 #include "progres_test_fixture.hpp"
@@ -153,7 +154,10 @@ TEST(ProgresCommands, FailClearlyBeforeTheStoreIsOpen) {
 testing::TestHost childHostOn(const fs::path& file) {
   auto test = testing::makeTestHost();
   auto opened = openProgressStore(file);
-  if (!opened) _exit(2);
+  if (!opened) {
+    std::fprintf(stderr, "child could not open the store: %s\n", opened.error().c_str());
+    _exit(2);
+  }
   test.host->store = std::move(opened.value());
   return test;
 }

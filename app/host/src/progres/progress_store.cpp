@@ -1,6 +1,9 @@
 // Opening progres.db: the schema steps, write-ahead logging, and the long-read connection.
 #include "progres/progress_store.hpp"
 
+#include <chrono>
+#include <thread>
+
 namespace kovra {
 
 namespace {
@@ -61,9 +64,23 @@ namespace {
 // With synchronous=NORMAL a committed answer survives the application crashing or being
 // killed; a power cut may lose the last commits since the log was last synced (at a
 // checkpoint), never the database's integrity.
+//
+// Two processes opening a new file at once both ask for the switch, which needs the file to
+// themselves; SQLite then refuses one of them at once instead of waiting (it would deadlock), so
+// the switch is tried again for as long as a busy store is waited for.
 void useWriteAheadLog(db::Database& db) {
-  db::Statement mode(db, "PRAGMA journal_mode=WAL");
-  mode.run();
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    try {
+      db::Statement mode(db, "PRAGMA journal_mode=WAL");
+      mode.run();
+      break;
+    } catch (const db::DbError&) {
+      if (std::chrono::steady_clock::now() >= deadline) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
   db.exec("PRAGMA synchronous=NORMAL");
 }
 

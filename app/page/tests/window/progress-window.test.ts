@@ -86,13 +86,17 @@ const openScreen = (app: KovraSession, label: string) =>
     `[...document.querySelectorAll('.ecran-buton')].find((b) => b.textContent.trim() === ${JSON.stringify(label)}).click();`,
   );
 
-/** The progress screen's text once all of it is shown. */
+/** The progress screen's text once all of it is shown and it has stopped changing (its cards load apart). */
 async function progressText(app: KovraSession): Promise<string> {
   await openScreen(app, 'Progres');
-  return (await app.waitFor(
-    `const s = document.querySelector('.ecran-progres'); return s && s.querySelector('.lista-realizari') ? s.innerText : null;`,
-    { what: 'the progress screen' },
-  )) as string;
+  const read = `const s = document.querySelector('.ecran-progres'); return s && s.querySelector('.lista-realizari') ? s.innerText : null;`;
+  let text = (await app.waitFor(read, { what: 'the progress screen' })) as string;
+  for (;;) {
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const again = (await app.execute(read)) as string;
+    if (again === text) return text;
+    text = again;
+  }
 }
 
 /** The centre of the element matching `css` with the text `text`, in window coordinates, unscrolled. */

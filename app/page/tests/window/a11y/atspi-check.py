@@ -15,8 +15,23 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
+
+
+def own_accessibility_bus():
+    """Points this script and the window at this D-Bus session's accessibility bus.
+
+    Clients look for the bus in AT_SPI_BUS_ADDRESS, then in the display's root window property,
+    which an earlier application on the same display may have left pointing at its own bus.
+    """
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus', 'GetAddress', None,
+                              GLib.VariantType('(s)'), Gio.DBusCallFlags.NONE, 10_000, None)
+    os.environ['AT_SPI_BUS_ADDRESS'] = reply.unpack()[0]
+
+
+own_accessibility_bus()
+import pyatspi  # noqa: E402  (reads the bus address when imported)
 
 PARAGRAPH = 'Viteza este $\\text{mărime} = \\dfrac{d}{t}$ în fizică.'
 COURSE = {
