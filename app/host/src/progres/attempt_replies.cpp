@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -20,18 +21,29 @@ void appendBool(std::string& out, bool value) {
   out += value ? "true" : "false";
 }
 
+// Hashes texts and views of texts alike, so a lookup by a row's view copies nothing.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+template <typename Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 // Indexes for repeated texts, in order of first appearance.
 class Interned {
  public:
   std::size_t index(std::string_view text) {
-    const auto [it, added] = indexes_.try_emplace(std::string(text), texts_.size());
-    if (added) texts_.emplace_back(text);
-    return it->second;
+    if (const auto known = indexes_.find(text); known != indexes_.end()) return known->second;
+    indexes_.emplace(std::string(text), texts_.size());
+    texts_.emplace_back(text);
+    return texts_.size() - 1;
   }
   const std::vector<std::string>& texts() const { return texts_; }
 
  private:
-  std::unordered_map<std::string, std::size_t> indexes_;
+  TextMap<std::size_t> indexes_;
   std::vector<std::string> texts_;
 };
 
@@ -149,7 +161,7 @@ std::string writeHistory(db::Database& db) {
   Interned notions, mistakes, groups;
   // A row's set id and stored notion list, joined: most rows repeat one seen before, and are
   // looked up without a new string.
-  std::unordered_map<std::string, std::size_t> groupOfRow;
+  TextMap<std::size_t> groupOfRow;
   std::string key;
   std::string codes, mistakeColumn, times, moments, oddMoments;
   std::int64_t previous = 0;

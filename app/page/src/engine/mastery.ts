@@ -28,6 +28,7 @@ export const MASTERY_STAGE_WEIGHTS: Readonly<Record<MasteryStage, number>> = {
 export const REVIEW_INTERVALS = [1, 2, 4, 14] as const;
 export const MASTERED_INTERVAL_DAYS = 60;
 const LEARNING_WINDOW = 10;
+const WINDOW_BITS = (1 << LEARNING_WINDOW) - 1;
 export const REVIEW_SET_PREFIX = 'recapitulare/';
 export const DAILY_REVIEW_SIZE = 8;
 
@@ -80,8 +81,10 @@ interface CleanTimes {
 export interface Tracker {
   state: TrackedState;
   timpi: CleanTimes;
-  /** Clean-success flags of the last counted learning attempts. */
-  window: boolean[];
+  /** Clean-success flags of the last counted learning attempts, newest in the lowest bit. */
+  window: number;
+  /** How many attempts `window` holds (at most LEARNING_WINDOW). */
+  windowLength: number;
   /** How many of `window` are clean, kept with it so a step does not count them again. */
   cleanInWindow: number;
   learningCount: number;
@@ -134,7 +137,8 @@ function newTracker(id: string): Tracker {
       greseli,
     },
     timpi: { times: [], ms: [], sumMs: 0, texts: null },
-    window: [],
+    window: 0,
+    windowLength: 0,
     cleanInWindow: 0,
     learningCount: 0,
     dueDay: null,
@@ -160,7 +164,8 @@ function reviewStep(tracker: Tracker, clean: boolean, time: number, dayOf: DayOf
     state.treapta = 'in-lucru';
     state.etapa = 0;
     setDue(tracker, null, dayOf);
-    tracker.window = [];
+    tracker.window = 0;
+    tracker.windowLength = 0;
     tracker.cleanInWindow = 0;
     tracker.learningCount = 0;
   }
@@ -168,14 +173,16 @@ function reviewStep(tracker: Tracker, clean: boolean, time: number, dayOf: DayOf
 
 function learningStep(tracker: Tracker, clean: boolean, time: number, dayOf: DayOf): void {
   const { state } = tracker;
-  tracker.window.push(clean);
+  // The window is a bit row, not an array: this step runs for most answers of a long history.
+  if (tracker.windowLength < LEARNING_WINDOW) tracker.windowLength += 1;
+  else if ((tracker.window >> (LEARNING_WINDOW - 1)) & 1) tracker.cleanInWindow -= 1;
+  tracker.window = ((tracker.window << 1) | (clean ? 1 : 0)) & WINDOW_BITS;
   if (clean) tracker.cleanInWindow += 1;
-  if (tracker.window.length > LEARNING_WINDOW && tracker.window.shift()) tracker.cleanInWindow -= 1;
   tracker.learningCount += 1;
   state.treapta = 'in-lucru';
   const cleanCount = tracker.cleanInWindow;
   // At least 80 % clean, in integers so that 4 of 5 is not lost to rounding.
-  if (tracker.learningCount >= 4 && cleanCount * 5 >= tracker.window.length * 4) {
+  if (tracker.learningCount >= 4 && cleanCount * 5 >= tracker.windowLength * 4) {
     state.treapta = 'stiuta';
     state.etapa = 0;
     setDue(tracker, addCalendarDays(time, REVIEW_INTERVALS[0]), dayOf);
@@ -240,7 +247,10 @@ export function trackersOf(progress: MasteryProgress, notions: readonly string[]
 export function feedMastery(trackers: readonly Tracker[], answer: MasteryAnswer, dayOf: DayOf): void {
   const { time, clean, review, category } = answer;
   let day: string | null = null;
-  for (const tracker of trackers) {
+  // Indexed, not for…of: this runs for every answer of a long history, often in a worker whose
+  // engine has just started and has not yet compiled the iterator it would call.
+  for (let t = 0; t < trackers.length; t++) {
+    const tracker = trackers[t];
     const { state } = tracker;
     state.total += 1;
     if (clean) {
@@ -304,9 +314,9 @@ function timpiList(timpi: CleanTimes, count: number): NotionState['timpi'] {
  */
 export function masteryStates(progress: MasteryProgress): Map<string, NotionState> {
   const states = new Map<string, NotionState>();
-  for (const [id, { state, window, cleanInWindow, timpi }] of progress.trackers) {
+  for (const [id, { state, windowLength, cleanInWindow, timpi }] of progress.trackers) {
     let procent = 0;
-    if (window.length > 0) procent = cleanInWindow / window.length;
+    if (windowLength > 0) procent = cleanInWindow / windowLength;
     else if (state.total > 0) procent = state.reusite / state.total;
     const count = timpi.times.length;
     const timpMediu = count > 0 ? Math.round(timpi.sumMs / count) : null;

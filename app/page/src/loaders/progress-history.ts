@@ -5,18 +5,25 @@ import { PreviewMode, invokeHostText, istoric_incercari } from '../access';
 import type { HistorySummary } from '../engine/progress-snapshot-history';
 import { summarise, type HistoryReply, type HistoryRequest } from './history-summary';
 
-/** Performance mark set when a history summary is made; its detail holds HistoryTimes. */
+/**
+ * Performance mark set when a history summary is made; its detail holds HistoryTimes and `total`,
+ * the ms from the request to the summary (read, parse and pass).
+ */
 export const HISTORY_SUMMARY_MARK = 'rezumat-istoric';
 
-/** In a worker; should the worker not start or fail to load, the same work runs here instead. */
-function inWorker(request: HistoryRequest): Promise<HistoryReply> {
+/**
+ * In a worker, started at once so that its start overlaps the host's read; should the worker not
+ * start or fail to load, the same work runs here instead.
+ */
+function inWorker(request: Promise<HistoryRequest>): Promise<HistoryReply> {
   let worker: Worker;
   try {
     worker = new Worker(new URL('./progress-history.worker.ts', import.meta.url), { type: 'module' });
   } catch {
-    return Promise.resolve().then(() => summarise(request));
+    return request.then(summarise);
   }
   return new Promise((resolve, reject) => {
+    const fail = (error: unknown) => reject(error instanceof Error ? error : new Error(String(error)));
     worker.onmessage = ({ data }: MessageEvent<HistoryReply>) => {
       // One worker per summary, ended at once: nothing of it stays resident between summaries.
       worker.terminate();
@@ -25,26 +32,29 @@ function inWorker(request: HistoryRequest): Promise<HistoryReply> {
     worker.onerror = (event) => {
       worker.terminate();
       event.preventDefault();
-      try {
-        resolve(summarise(request));
-      } catch (error) {
-        reject(error instanceof Error ? error : new Error(String(error)));
-      }
+      request.then(summarise).then(resolve, fail);
     };
-    worker.postMessage(request);
+    request.then(
+      (ready) => worker.postMessage(ready),
+      (error: unknown) => {
+        worker.terminate();
+        fail(error);
+      },
+    );
   });
 }
 
 /** Every stored attempt summarised for the given notions; rejects with the host's failure. */
 export async function loadHistorySummary(notions: Promise<string[]>): Promise<HistorySummary> {
+  const start = performance.now();
   const hasWorkers = typeof Worker !== 'undefined';
   // With a worker the host's text goes to it unparsed: parsing a long history is whole-history work too.
   // The read is sent before anything is awaited, so it is ordered with the saves sent around it.
   const read = hasWorkers && !PreviewMode ? invokeHostText('istoric_incercari') : istoric_incercari();
-  const [istoric, notionIds] = await Promise.all([read, notions]);
-  const request: HistoryRequest = { istoric, notiuni: notionIds };
-  const reply = hasWorkers ? await inWorker(request) : summarise(request);
+  const request = Promise.all([read, notions]).then(([istoric, notiuni]): HistoryRequest => ({ istoric, notiuni }));
+  const reply = hasWorkers ? await inWorker(request) : summarise(await request);
   if ('eroare' in reply) throw new Error(reply.eroare);
-  if (typeof performance.mark === 'function') performance.mark(HISTORY_SUMMARY_MARK, { detail: reply.durate });
+  if (typeof performance.mark === 'function')
+    performance.mark(HISTORY_SUMMARY_MARK, { detail: { ...reply.durate, total: performance.now() - start } });
   return reply.rezumat;
 }

@@ -17,30 +17,49 @@ export interface VoiceClock {
 /** Makes the voice of a clip from its audio address; `clip` names it as "{chapter}/{id}". */
 export type VoiceFactory = (src: string, clip: string) => VoiceClock;
 
-/** The voice played by an audio element. */
+/**
+ * The voice played by an audio element, made at the first play: a media pipeline costs the web
+ * process several megabytes, and a lesson shows its clip long before (or without) playing it.
+ */
 function audioElementVoice(src: string): VoiceClock {
-  const audio = new Audio(src);
-  audio.preload = 'auto';
+  let audio: HTMLAudioElement | undefined;
+  let volume = 1;
+  const ended: (() => void)[] = [];
+  const element = () => {
+    if (!audio) {
+      audio = new Audio(src);
+      audio.preload = 'auto';
+      audio.volume = volume;
+      for (const listener of ended) audio.addEventListener('ended', listener);
+    }
+    return audio;
+  };
   return {
     get pozitie() {
-      return audio.currentTime;
+      return audio?.currentTime ?? 0;
     },
     get volum() {
-      return audio.volume;
+      return volume;
     },
     set volum(value: number) {
-      audio.volume = value;
+      volume = value;
+      if (audio) audio.volume = value;
     },
-    play: () => audio.play(),
-    pause: () => audio.pause(),
+    play: () => element().play(),
+    pause: () => audio?.pause(),
     rewind: () => {
-      audio.currentTime = 0;
+      if (audio) audio.currentTime = 0;
     },
-    onEnded: (listener) => audio.addEventListener('ended', listener),
+    onEnded: (listener) => {
+      ended.push(listener);
+      audio?.addEventListener('ended', listener);
+    },
     dispose: () => {
-      audio.pause();
-      audio.removeAttribute('src');
-      audio.load();
+      if (audio) {
+        audio.pause();
+        audio.removeAttribute('src');
+        audio.load();
+      }
       if (src.startsWith('blob:')) URL.revokeObjectURL(src);
     },
   };
