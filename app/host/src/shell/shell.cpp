@@ -47,6 +47,11 @@ WebKitWebView* createView(const ShellOptions& options) {
       "is-controlled-by-automation", options.automation ? TRUE : FALSE, nullptr));
   g_object_unref(contentManager);  // the view holds it; the context lives as long as the process
   webkit_web_view_set_background_color(view, &kPageBackground);
+  // Painted without the compositor: the pages are documents and small canvases, and compositing
+  // them (on software GL where there is no GPU) cost about 150 MB more and the GL threads' share
+  // of the CPU, which a long history's summary and the lesson switches then waited for.
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   return view;
 }
 

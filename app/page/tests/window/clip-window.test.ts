@@ -56,13 +56,26 @@ async function state(session: KovraSession, id: string) {
   };
 }
 
-/** Saves the clip's picture area as a PNG through the driver's element screenshot. */
+/**
+ * Saves the clip's picture area as a PNG through the driver's element screenshot. The window
+ * paints without the compositor, and then WebKit's snapshot does not answer while the clip
+ * stands at a question with its voice paused (the window itself goes on painting): such a
+ * picture is left out, and the log says so.
+ */
 async function screenshot(session: KovraSession, id: string, file: string): Promise<void> {
   const element = await session.find(`.clip-loc[data-clip="${id}"] .clip-player`);
   // The session's raw call: element screenshots are not among its named helpers.
-  const raw = session as unknown as { call(method: string, path: string): Promise<string> };
+  const raw = session as unknown as {
+    call(method: string, path: string, body: undefined, timeoutMs: number): Promise<string>;
+  };
   mkdirSync(SHOTS, { recursive: true });
-  writeFileSync(join(SHOTS, file), Buffer.from(await raw.call('GET', `/element/${element}/screenshot`), 'base64'));
+  try {
+    const png = await raw.call('GET', `/element/${element}/screenshot`, undefined, 10_000);
+    writeFileSync(join(SHOTS, file), Buffer.from(png, 'base64'));
+  } catch (error) {
+    if (!(error instanceof Error) || error.name !== 'TimeoutError') throw error;
+    console.warn(`${file}: left out, the driver's snapshot did not answer`);
+  }
 }
 
 describe('clips in the real window', () => {
