@@ -74,6 +74,19 @@ describe('archive', () => {
     expect(await rows(page)).toEqual([]);
     expect(await page.locator('.tabel-arhiva thead th').count()).toBe(5);
 
+    // The tabs are one Tab stop, moved along (round the ends) by the arrows, Home and End.
+    const tabStops = () => page.locator('.file-clasa [role="tab"][tabindex="0"]').allTextContents();
+    expect(await tabStops()).toEqual(['a 8-a']);
+    await page.keyboard.press('ArrowRight');
+    expect(await all.getAttribute('aria-selected')).toBe('true');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Toate');
+    await page.keyboard.press('ArrowLeft');
+    expect(await tabStops()).toEqual(['a 8-a']);
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Clasa a 6-a');
+    expect(await rows(page)).toEqual(['2021 | Națională | a 6-a |  | Subiect și barem']);
+
     // In the browser a paper opens in a new tab at its content address.
     await page.getByRole('tab', { name: 'Toate' }).click();
     const [popup] = await Promise.all([

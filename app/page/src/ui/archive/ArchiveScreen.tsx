@@ -5,6 +5,7 @@ import { arhiva_deschide, arhiva_lista, failureText } from '../../access';
 import { archiveRows, gradeLabel, kindLabel, paperLabel, stageLabel } from '../../engine/archive-groups';
 import { ErrorBox } from '../common/ErrorBox';
 import './archive.css';
+import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 
 const GRADE_TABS: readonly { eticheta: string; clasa: number | null }[] = [
   { eticheta: 'Toate', clasa: null },
@@ -41,13 +42,18 @@ export function ArchiveScreen() {
       </Show>
       <div class="file-clasa" role="tablist" aria-label="Clasa">
         <For each={GRADE_TABS}>
-          {(tab) => (
+          {(tab, i) => (
             <button
               type="button"
               role="tab"
               class="fila"
               aria-selected={grade() === tab.clasa}
+              tabindex={rovingTabIndex(
+                i(),
+                GRADE_TABS.findIndex((other) => other.clasa === grade()),
+              )}
               onClick={() => setGrade(tab.clasa)}
+              onKeyDown={(event) => onRovingKey(event, i(), GRADE_TABS.length, (n) => setGrade(GRADE_TABS[n].clasa))}
             >
               {tab.eticheta}
             </button>

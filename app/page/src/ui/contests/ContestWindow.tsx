@@ -27,6 +27,7 @@ import { RichText } from '../common/RichText';
 import { ContestResultView } from './ContestResultView';
 import '../exercise/exercise.css';
 import './contests.css';
+import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 
 type Phase = 'lucru' | 'corectare' | 'rezultat';
 
@@ -234,8 +235,10 @@ export function ContestWindow(props: { cerere: ContestRequest }) {
                     role="tab"
                     class="fila"
                     aria-selected={index() === i()}
+                    tabindex={rovingTabIndex(i(), index())}
                     disabled={phase() === 'corectare'}
                     onClick={() => showProblem(i())}
+                    onKeyDown={(event) => onRovingKey(event, i(), loaded().probleme.length, showProblem)}
                   >
                     {tabLabel(p, i())}
                   </button>

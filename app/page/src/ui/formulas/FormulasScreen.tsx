@@ -9,6 +9,7 @@ import { RichText } from '../common/RichText';
 import { openLesson } from '../shell/lesson-jump';
 import '../archive/archive.css';
 import './formulas.css';
+import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 
 const TABS: readonly { tab: FormulaTab; eticheta: string }[] = [
   { tab: 'formule', eticheta: 'Formule și idei' },
@@ -69,13 +70,18 @@ export function FormulasScreen() {
       <div class="bara-formule">
         <div class="file-formule" role="tablist" aria-label="Colecția">
           <For each={TABS}>
-            {(t) => (
+            {(t, i) => (
               <button
                 type="button"
                 role="tab"
                 class="fila"
                 aria-selected={tab() === t.tab}
+                tabindex={rovingTabIndex(
+                  i(),
+                  TABS.findIndex((other) => other.tab === tab()),
+                )}
                 onClick={() => setTab(t.tab)}
+                onKeyDown={(event) => onRovingKey(event, i(), TABS.length, (n) => setTab(TABS[n].tab))}
               >
                 {t.eticheta}
               </button>

@@ -4,7 +4,7 @@ import { Icon } from '../../common/Icon';
 import { VerdictMark } from '../VerdictMark';
 import type { KindWidgetProps } from './widget';
 import { CheckButton, PickOne } from './parts';
-import { onRadioKey, rovingTabIndex } from './radio-keys';
+import { onRovingKey, rovingTabIndex } from '../../common/roving-keys';
 
 /** The line that brings in the justifications once the truth value is right. */
 export const JUSTIFY_PROMPT = 'Bine. Acum alege de ce:';
@@ -33,7 +33,7 @@ export function AdevaratFalsWidget(props: KindWidgetProps<'adevarat-fals'>) {
               tabindex={rovingTabIndex(index, chosenIndex())}
               disabled={props.blocat || justifying()}
               onClick={() => choose(index)}
-              onKeyDown={(event) => onRadioKey(event, index, VALUES.length, choose)}
+              onKeyDown={(event) => onRovingKey(event, index, VALUES.length, choose)}
             >
               {value() ? 'A, adevărat' : 'F, fals'}
               <Show when={justifying() && truth() === value()}>

@@ -5,7 +5,7 @@ import { optionLetter } from '../../../engine/kinds/kind';
 import { Icon } from '../../common/Icon';
 import { RichText } from '../../common/RichText';
 import { VerdictMark, diagnosticOf, type ShownVerdict } from '../VerdictMark';
-import { onRadioKey, rovingTabIndex } from './radio-keys';
+import { onRovingKey, rovingTabIndex } from '../../common/roving-keys';
 
 export function OptionList(props: {
   items: readonly string[];
@@ -36,7 +36,7 @@ export function OptionList(props: {
               tabindex={rovingTabIndex(index, props.chosen)}
               disabled={props.disabled}
               onClick={() => props.onChoose(index)}
-              onKeyDown={(event) => onRadioKey(event, index, props.items.length, props.onChoose)}
+              onKeyDown={(event) => onRovingKey(event, index, props.items.length, props.onChoose)}
             >
               <Show when={props.lettered}>
                 <span class="litera">{optionLetter(index)})</span>{' '}
