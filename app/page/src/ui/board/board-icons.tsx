@@ -1,4 +1,5 @@
 // The drawing board's own line icons, in the current text colour and hidden from assistive technology.
+import { StrokeIcon } from '../common/Icon';
 const PATHS = {
   creion: 'M4 20l1-5L16 4l4 4L9 19zM14 6l4 4',
   marcator: 'M9 14l-4 4v2h6l2-2M9 14l8-10 3 3-8 10zM4 22h16',
@@ -21,20 +22,5 @@ const PATHS = {
 export type BoardIconName = keyof typeof PATHS;
 
 export function BoardIcon(props: { name: BoardIconName }) {
-  return (
-    <svg
-      class="icon"
-      width="20"
-      height="20"
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="2"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      aria-hidden="true"
-    >
-      <path d={PATHS[props.name]} />
-    </svg>
-  );
+  return <StrokeIcon path={PATHS[props.name]} />;
 }

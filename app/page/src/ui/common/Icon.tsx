@@ -29,6 +29,11 @@ const PATHS = {
 export type IconName = keyof typeof PATHS;
 
 export function Icon(props: { name: IconName; size?: number }) {
+  return <StrokeIcon path={PATHS[props.name]} size={props.size} />;
+}
+
+/** A line drawing on the 24-unit grid, in the text's colour and hidden from screen readers. */
+export function StrokeIcon(props: { path: string; size?: number }) {
   const size = () => props.size ?? 20;
   return (
     <svg
@@ -43,7 +48,7 @@ export function Icon(props: { name: IconName; size?: number }) {
       stroke-linejoin="round"
       aria-hidden="true"
     >
-      <path d={PATHS[props.name]} />
+      <path d={props.path} />
     </svg>
   );
 }

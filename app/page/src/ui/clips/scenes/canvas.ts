@@ -61,6 +61,18 @@ export function text(
 }
 
 /** A stopwatch dial whose hand turns once a minute. */
+/** A distance drawn as a line from x1 to x2 at height y, with a short upright tick at each end. */
+export function spanLine(ctx: CanvasRenderingContext2D, x1: number, x2: number, y: number): void {
+  ctx.beginPath();
+  ctx.moveTo(x1, y);
+  ctx.lineTo(x2, y);
+  for (const x of [x1, x2]) {
+    ctx.moveTo(x, y - 7);
+    ctx.lineTo(x, y + 7);
+  }
+  ctx.stroke();
+}
+
 export function dial(ctx: CanvasRenderingContext2D, cx: number, cy: number, r: number, seconds: number): void {
   ctx.beginPath();
   ctx.arc(cx, cy, r, 0, 2 * Math.PI);

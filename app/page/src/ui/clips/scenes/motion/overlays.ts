@@ -2,7 +2,7 @@
 // stopwatch, the time-factor badge and the caption.
 import { formatNumber } from '../../../../engine/number-format';
 import { position, quantity, type Quantity, type MotionWorld } from '../../../../engine/clips/motion/world';
-import { WIDTH, dial, oneDecimal, roundedBox, text } from '../canvas';
+import { WIDTH, dial, oneDecimal, roundedBox, spanLine, text } from '../canvas';
 import type { MotionView } from './view';
 
 const SYMBOLS: Record<Quantity, [symbol: string, unit: string]> = {
@@ -58,14 +58,7 @@ export function drawDimensions(ctx: CanvasRenderingContext2D, world: MotionWorld
     const y = 150 - 26 * n;
     ctx.strokeStyle = '#1c2733';
     ctx.lineWidth = 1.5;
-    ctx.beginPath();
-    ctx.moveTo(pa, y);
-    ctx.lineTo(pb, y);
-    for (const p of [pa, pb]) {
-      ctx.moveTo(p, y - 7);
-      ctx.lineTo(p, y + 7);
-    }
-    ctx.stroke();
+    spanLine(ctx, pa, pb, y);
     const label = `${formatNumber(Math.abs(xb - xa), 0)} m`;
     ctx.font = '600 13px Bahnschrift, sans-serif';
     const w = ctx.measureText(label).width + 10;

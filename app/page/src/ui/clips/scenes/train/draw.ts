@@ -8,7 +8,7 @@ import {
   PULSE_LENGTH,
   type TrainModel,
 } from '../../../../engine/clips/train/model';
-import { HEIGHT, WIDTH, dial, oneDecimal, roundedBox, text } from '../canvas';
+import { HEIGHT, WIDTH, dial, oneDecimal, roundedBox, spanLine, text } from '../canvas';
 
 /** Pixels per metre. */
 const SCALE = 30;
@@ -215,14 +215,7 @@ export function drawTrain(ctx: CanvasRenderingContext2D, model: TrainModel): voi
     const y = CAR_BOTTOM - 16;
     ctx.strokeStyle = '#fff';
     ctx.lineWidth = 2;
-    ctx.beginPath();
-    ctx.moveTo(px, y);
-    ctx.lineTo(door, y);
-    for (const p of [px, door]) {
-      ctx.moveTo(p, y - 7);
-      ctx.lineTo(p, y + 7);
-    }
-    ctx.stroke();
+    spanLine(ctx, px, door, y);
     const label = `${oneDecimal(DOOR_DISTANCE)} m, mereu aceeași`;
     ctx.font = '600 14px Bahnschrift, sans-serif';
     const w = ctx.measureText(label).width + 12;
