@@ -144,8 +144,8 @@ export const GUARD_CORPUS: CorpusEntry[] = [
     exercitiu: KM_M,
     raspuns: 'Ai 4,5 km, adică $4{,}5 \\cdot 10^{3}\\ \\text{m}$.',
     dezvaluie: true,
-    verdict: 'trece',
-    dece: 'exponentul e scos, rămân 4,5 și 10',
+    verdict: 'respins',
+    dece: 'regula 1: mărime peste 12 (4,5 · 10³ se citește 4500)',
   },
   {
     exercitiu: KM_M,

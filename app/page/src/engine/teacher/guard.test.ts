@@ -7,12 +7,14 @@ describe('extractNumbers', () => {
     ['v = 45 km/h', [45]],
     ['2,5 și 2{,}5 și 2.5', [2.5, 2.5, 2.5]],
     ['t_1 = 3 s, t_{12} = 4 s', [3, 4]],
-    ['x^2 + 10^{3}', [10]],
-    ['10^{-1}', [10, -1]],
+    ['x^2 + 10^{3}', [1000]],
+    ['10^{-1}', [0.1]],
+    ['2,5 · 10^3 m, 4 \\times 10^{-2} s, 3*10^{8} m/s', [2500, 0.04, 300000000]],
+    ['10^23 (an exponent without braces is one digit)', [100, 3]],
     ['-4 m și 3-2 (a minus right after a digit is a dash)', [-4, 3, 2]],
     ['v2, a1, m_3, h.5, 1,5,6 (after a letter, "." or ",")', [1.5]],
     ['1, 2, 3', [1, 2, 3]],
-    ['$4{,}5 \\cdot 10^{1}$', [4.5, 10]],
+    ['$4{,}5 \\cdot 10^{1}$', [45]],
     ['fără numere', []],
   ])('%s', (text, numbers) => {
     expect(extractNumbers(text)).toEqual(numbers);
@@ -52,6 +54,14 @@ describe('checkAnswerLeak', () => {
     ['a foreign number', 'Încearcă cu 17 km.', guard(), foreign('17')],
     ['a foreign decimal, with a point', 'Încearcă cu 0,25 h.', guard(), foreign('0.25')],
     ['signs ignored', 'Scade -90 din 0.', guard(), OK],
+    ['a change of prefix as a power of ten', 'Știi că 1 m³ = 10^6 cm³ și 1 g = 10^{-3} kg.', guard(), OK],
+    ['a result that is a power of ten', 'Obții $10^{3}$ m.', guard({ final: [1000], permise: [1] }), RESULT],
+    [
+      'the result as a power of ten',
+      'Obții $2{,}5 \\cdot 10^{3}$ m.',
+      guard({ final: [2500], permise: [5, 500] }),
+      RESULT,
+    ],
   ])('%s', (_, text, g, expected) => {
     expect(checkAnswerLeak(text, g)).toEqual(expected);
   });
@@ -81,5 +91,18 @@ describe('answerGuard', () => {
     });
     expect(g.permise.sort((a, b) => a - b)).toEqual([2, 2.5, 12.5, 40, 90]);
     expect(g.final).toEqual([45]);
+  });
+
+  it('allows a power of ten the pupil has seen, said plainly or with its coefficient', () => {
+    const g = answerGuard({
+      enunt: 'Un cub de oțel ($\\rho = 7{,}8 \\cdot 10^{3}\\ \\text{kg/m}^3$) are latura de 20 cm.',
+      indicii: [],
+      incercari: [],
+      rezolvare: 'm = \\rho V = 62{,}4 kg',
+      final: [62.4],
+      poateDaRezultatul: false,
+    });
+    expect(checkAnswerLeak('Densitatea este 7800 kg/m³, adică 7,8 · 10^3 kg/m³; 7,8 e coeficientul.', g)).toEqual(OK);
+    expect(checkAnswerLeak('Masa iese 62,4 kg.', g)).toEqual(RESULT);
   });
 });

@@ -2,8 +2,14 @@
 // keeps out numbers that belong to no part of the problem.
 import type { AnswerGuard } from './context';
 
-/** The numbers the teacher may always use: small counts and the usual conversion factors. */
+/** The numbers the teacher may always use: small counts and the usual conversion factors (and every power of ten). */
 export const ALWAYS_ALLOWED = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 60, 100, 1000, 3600, 3.6];
+
+/** 10, 0,001, 10⁶…: the factors of every change of unit prefix. */
+function isPowerOfTen(n: number): boolean {
+  const exponent = Math.log10(Math.abs(n));
+  return Number.isFinite(exponent) && Math.abs(exponent - Math.round(exponent)) < 1e-9;
+}
 
 /** Results up to this size are too common to refuse wherever they appear; only "= value" is. */
 const MAGNITUDE_RULE_ABOVE = 12;
@@ -21,12 +27,28 @@ const SCRIPT = /[_^](?:\{[\p{L}\p{N}_]+\}|[\p{L}\p{N}_]+)/gu;
 const FREE_NUMBER = new RegExp(String.raw`(?<![\p{L}\p{Nd}_.,])${NUMBER}`, 'gu');
 const AFTER_EQUALS = new RegExp(String.raw`=\s*\$?\s*(${NUMBER})`, 'gu');
 
+// A power of ten, alone or times a coefficient: 10^{-3}, 2,5 \cdot 10^3, 4 × 10^{5} (an exponent
+// without braces is one digit, as in TeX).
+const SCIENTIFIC = new RegExp(
+  String.raw`(?<![\p{L}\p{Nd}_.,])(?:(${NUMBER})\s*(?:\\cdot|\\times|·|×|\*)\s*)?10\s*\^\s*(?:\{\s*(-?\d+)\s*\}|(-?\d))`,
+  'gu',
+);
+
 const readNumber = (text: string) => Number(text.replace(',', '.'));
 const withDecimalCommas = (text: string) => text.replaceAll('{,}', ',');
 
-/** Every number of a text, "," read as the decimal point; sub- and superscripts are not numbers. */
-export function extractNumbers(text: string): number[] {
-  const plain = withDecimalCommas(text).replace(SCRIPT, ' ');
+/**
+ * Every number of a text, "," read as the decimal point; sub- and superscripts are not numbers,
+ * and a number written with a power of ten is its value. With `coefficients`, such a number's
+ * coefficient counts too (a pupil who has seen 2,5 · 10^3 has seen 2,5).
+ */
+export function extractNumbers(text: string, coefficients = false): number[] {
+  const plain = withDecimalCommas(text)
+    .replace(SCIENTIFIC, (_, coefficient: string | undefined, braced?: string, digit?: string) => {
+      const value = Number(`${coefficient === undefined ? 1 : readNumber(coefficient)}e${braced ?? digit}`);
+      return ` ${coefficients && coefficient !== undefined ? `${coefficient} ` : ''}${plainDecimal(value)} `;
+    })
+    .replace(SCRIPT, ' ');
   return Array.from(plain.matchAll(FREE_NUMBER), (m) => readNumber(m[0]));
 }
 
@@ -56,7 +78,7 @@ export function checkAnswerLeak(text: string, garda: AnswerGuard): LeakCheck {
     }
   }
   const allowed = [...garda.permise, ...ALWAYS_ALLOWED, ...garda.final];
-  const foreign = numbers.find((n) => !closeToAny(n, allowed));
+  const foreign = numbers.find((n) => !closeToAny(n, allowed) && !isPowerOfTen(n));
   if (foreign !== undefined) {
     return { ok: false, motiv: `a folosit numărul ${plainDecimal(foreign)}, care nu apare în problemă` };
   }
@@ -72,8 +94,8 @@ export function answerGuard(parts: {
   final: number[];
   poateDaRezultatul: boolean;
 }): AnswerGuard {
-  const seen = [parts.enunt, ...parts.indicii, ...parts.incercari].flatMap(extractNumbers);
-  const fromSolution = extractNumbers(parts.rezolvare).filter((n) => !parts.final.some((f) => isClose(n, f)));
+  const seen = [parts.enunt, ...parts.indicii, ...parts.incercari].flatMap((text) => extractNumbers(text, true));
+  const fromSolution = extractNumbers(parts.rezolvare, true).filter((n) => !parts.final.some((f) => isClose(n, f)));
   return {
     final: parts.final,
     permise: [...new Set([...seen, ...fromSolution])],
