@@ -2,15 +2,18 @@ import fc from 'fast-check';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Incercare } from '../access';
 
-const stored = vi.hoisted(() => ({ attempts: [] as Incercare[] }));
+const stored = vi.hoisted(() => ({ attempts: [] as Incercare[], preview: true }));
 const { historyColumns } = await vi.hoisted(() => import('../access/history-columns'));
 vi.mock('../access', () => ({
-  PreviewMode: true,
+  get PreviewMode() {
+    return stored.preview;
+  },
   istoric_incercari: async () => historyColumns(stored.attempts),
   invokeHostText: async () => JSON.stringify(historyColumns(stored.attempts)),
 }));
 
-const { loadHistorySummary } = await import('./progress-history');
+const { loadHistorySummary, SHORT_HISTORY_CHARS } = await import('./progress-history');
+const historySummary = await import('./history-summary');
 const { makeAttempt } = await import('../engine/test-support');
 const { summariseColumns, summariseHistory } = await import('../engine/progress-snapshot-history');
 const { masteryStates } = await import('../engine/mastery');
@@ -44,6 +47,49 @@ describe('loadHistorySummary', () => {
     const summary = await loadHistorySummary(Promise.resolve(['viteza']));
     expect(summary.numar).toBe(1);
     expect(summary.mastery.trackers.get('viteza')?.state.total).toBe(1);
+  });
+
+  // A first lesson with no answers yet waits for the summary: a short history does not wait for a worker.
+  it.each([
+    ['here, ending the worker, when the history is short', 1, false],
+    ['in the worker when the history is long', 2500, true],
+  ])('summarises %s', async (_case, count, inWorker) => {
+    const workers: { posted: number; ended: boolean }[] = [];
+    vi.stubGlobal(
+      'Worker',
+      class {
+        onmessage: ((event: { data: unknown }) => void) | null = null;
+        state = { posted: 0, ended: false };
+        constructor() {
+          workers.push(this.state);
+        }
+        postMessage(request: { istoric: string; notiuni: string[] }) {
+          this.state.posted += 1;
+          const { summarise } = historySummary;
+          setTimeout(() => this.onmessage?.({ data: summarise(request) }), 0);
+        }
+        terminate() {
+          this.state.ended = true;
+        }
+      },
+    );
+    stored.preview = false;
+    stored.attempts = Array.from({ length: count }, (_, i) =>
+      makeAttempt({
+        notiuni: ['viteza'],
+        timp_ms: 20_000 + i * 37,
+        moment: new Date(Date.UTC(2026, 2, 9) + i * 61_000).toISOString(),
+      }),
+    );
+    try {
+      const text = JSON.stringify(historyColumns(stored.attempts));
+      expect(text.length < SHORT_HISTORY_CHARS).toBe(!inWorker);
+      const summary = await loadHistorySummary(Promise.resolve(['viteza']));
+      expect(summary.numar).toBe(count);
+      expect(workers).toEqual([{ posted: inWorker ? 1 : 0, ended: true }]);
+    } finally {
+      stored.preview = true;
+    }
   });
 });
 

@@ -12,8 +12,18 @@ import { summarise, type HistoryReply, type HistoryRequest } from './history-sum
 export const HISTORY_SUMMARY_MARK = 'rezumat-istoric';
 
 /**
+ * Below this many characters of the host's text (about 2 000 attempts) the summary is made here,
+ * in a few ms: waiting for a worker to start would cost more than the work, and a first lesson
+ * with no answers yet waits for this summary.
+ */
+export const SHORT_HISTORY_CHARS = 40_000;
+
+const isShort = (request: HistoryRequest) =>
+  typeof request.istoric === 'string' && request.istoric.length < SHORT_HISTORY_CHARS;
+
+/**
  * In a worker, started at once so that its start overlaps the host's read; should the worker not
- * start or fail to load, the same work runs here instead.
+ * start or fail to load, or the history turn out short, the same work runs here instead.
  */
 function inWorker(request: Promise<HistoryRequest>): Promise<HistoryReply> {
   let worker: Worker;
@@ -35,7 +45,15 @@ function inWorker(request: Promise<HistoryRequest>): Promise<HistoryReply> {
       request.then(summarise).then(resolve, fail);
     };
     request.then(
-      (ready) => worker.postMessage(ready),
+      (ready) => {
+        if (!isShort(ready)) return worker.postMessage(ready);
+        worker.terminate();
+        try {
+          resolve(summarise(ready));
+        } catch (error) {
+          fail(error);
+        }
+      },
       (error: unknown) => {
         worker.terminate();
         fail(error);
