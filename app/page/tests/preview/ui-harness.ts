@@ -1,6 +1,6 @@
 // Shared set-up of the interface's browser flows: the preview server on the development course,
 // Debian's Chromium, and a solver that knows the right answers of the exercise on screen.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
@@ -31,6 +31,27 @@ export interface Harness {
   close(): Promise<void>;
 }
 
+/** The pids of the host processes (`kovra --invoke`) this test process has started and not yet seen end. */
+function runningHostCalls(): number[] {
+  const read = (file: string) => {
+    try {
+      return readFileSync(file, 'utf8');
+    } catch {
+      return '';
+    }
+  };
+  const children = readdirSync('/proc/self/task').flatMap((task) =>
+    read(`/proc/self/task/${task}/children`).split(' ').filter(Boolean).map(Number),
+  );
+  return children.filter((pid) => read(`/proc/${pid}/comm`).trim() === 'kovra');
+}
+
+/** Waits for the host calls still running, such as a board saved as the last page closed. */
+async function hostCallsEnded(timeoutMs = 30_000): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  while (runningHostCalls().length > 0 && Date.now() < deadline) await new Promise((r) => setTimeout(r, 50));
+}
+
 export async function startHarness(): Promise<Harness> {
   const dataHome = mkdtempSync(path.join(os.tmpdir(), 'kovra-ui-data-'));
   process.env.XDG_DATA_HOME = dataHome;
@@ -43,7 +64,8 @@ export async function startHarness(): Promise<Harness> {
     async close() {
       await browser.close();
       await running.server.close();
-      // A host call the server started for the last page may still be finishing in the folder.
+      // A host call started for the last page may still be writing in the folder.
+      await hostCallsEnded();
       rmSync(dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
