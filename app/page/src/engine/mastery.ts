@@ -122,20 +122,19 @@ function setDue(tracker: Tracker, time: number | null, dayOf: DayOf): void {
   tracker.dueDay = time === null ? null : dayOf(time);
 }
 
-function newTracker(id: string): Tracker {
+function newTrackedState(id: string): TrackedState {
   const greseli = Object.fromEntries(MISTAKE_CATEGORIES.map((c) => [c, 0])) as Record<MistakeCategory, number>;
+  return { id, treapta: 'noua', etapa: 0, scadenta: null, total: 0, reusite: 0, procent: 0, timpMediu: null, greseli };
+}
+
+/** A notion no attempt has reached yet: new, with nothing counted. */
+export function newNotionState(id: string): NotionState {
+  return { ...newTrackedState(id), timpi: [] };
+}
+
+function newTracker(id: string): Tracker {
   return {
-    state: {
-      id,
-      treapta: 'noua',
-      etapa: 0,
-      scadenta: null,
-      total: 0,
-      reusite: 0,
-      procent: 0,
-      timpMediu: null,
-      greseli,
-    },
+    state: newTrackedState(id),
     timpi: { times: [], ms: [], sumMs: 0, texts: null },
     window: 0,
     windowLength: 0,

@@ -2,7 +2,7 @@
 import { For } from 'solid-js';
 import type { Capitol, Notiune } from '../../access';
 import { dayMonthText } from '../../engine/day-month';
-import { MASTERY_STAGE_LABELS, type NotionState } from '../../engine/mastery';
+import { MASTERY_STAGE_LABELS, newNotionState, type NotionState } from '../../engine/mastery';
 import { secondsText } from '../../engine/weekly-statistics';
 import { StageIndicator } from './StageIndicator';
 
@@ -10,20 +10,7 @@ const OLYMPIAD_DOTS = [0, 1, 2];
 
 /** A notion with no state yet (none of its attempts was read) is new. */
 export function stateOf(stari: ReadonlyMap<string, NotionState>, id: string): NotionState {
-  return (
-    stari.get(id) ?? {
-      id,
-      treapta: 'noua',
-      etapa: 0,
-      scadenta: null,
-      total: 0,
-      reusite: 0,
-      procent: 0,
-      timpMediu: null,
-      timpi: [],
-      greseli: { unitati: 0, transformari: 0, semn: 0, tipica: 0, calcul: 0, rationament: 0 },
-    }
-  );
+  return stari.get(id) ?? newNotionState(id);
 }
 
 function OlympiadDots(props: { notiune: Notiune }) {
