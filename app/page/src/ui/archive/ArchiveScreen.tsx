@@ -4,8 +4,8 @@ import { For, Show, createResource, createSignal } from 'solid-js';
 import { arhiva_deschide, arhiva_lista, failureText } from '../../access';
 import { archiveRows, gradeLabel, kindLabel, paperLabel, stageLabel } from '../../engine/archive-groups';
 import { ErrorBox } from '../common/ErrorBox';
-import './archive.css';
 import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
+import './archive.css';
 
 const GRADE_TABS: readonly { eticheta: string; clasa: number | null }[] = [
   { eticheta: 'Toate', clasa: null },

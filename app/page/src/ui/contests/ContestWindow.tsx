@@ -25,9 +25,9 @@ import { DrawingBoard } from '../board/DrawingBoard';
 import { ErrorBox } from '../common/ErrorBox';
 import { RichText } from '../common/RichText';
 import { ContestResultView } from './ContestResultView';
+import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 import '../exercise/exercise.css';
 import './contests.css';
-import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 
 type Phase = 'lucru' | 'corectare' | 'rezultat';
 

@@ -7,9 +7,9 @@ import { loadFormulaSheets } from '../../loaders/formula-sheets';
 import { ErrorBox } from '../common/ErrorBox';
 import { RichText } from '../common/RichText';
 import { openLesson } from '../shell/lesson-jump';
+import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 import '../archive/archive.css';
 import './formulas.css';
-import { onRovingKey, rovingTabIndex } from '../common/roving-keys';
 
 const TABS: readonly { tab: FormulaTab; eticheta: string }[] = [
   { tab: 'formule', eticheta: 'Formule și idei' },

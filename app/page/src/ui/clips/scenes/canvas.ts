@@ -60,7 +60,6 @@ export function text(
   ctx.fillText(value, x, y);
 }
 
-/** A stopwatch dial whose hand turns once a minute. */
 /** A distance drawn as a line from x1 to x2 at height y, with a short upright tick at each end. */
 export function spanLine(ctx: CanvasRenderingContext2D, x1: number, x2: number, y: number): void {
   ctx.beginPath();
@@ -73,6 +72,7 @@ export function spanLine(ctx: CanvasRenderingContext2D, x1: number, x2: number, 
   ctx.stroke();
 }
 
+/** A stopwatch dial whose hand turns once a minute. */
 export function dial(ctx: CanvasRenderingContext2D, cx: number, cy: number, r: number, seconds: number): void {
   ctx.beginPath();
   ctx.arc(cx, cy, r, 0, 2 * Math.PI);
