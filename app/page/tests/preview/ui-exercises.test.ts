@@ -70,6 +70,8 @@ describe('exercise window', () => {
       // Keyboard users start inside the window; the lesson under it takes no focus.
       expect(await page.evaluate(() => document.activeElement?.getAttribute('role'))).toBe('dialog');
       expect(await page.evaluate(() => (document.querySelector('.aplicatie') as HTMLElement).inert)).toBe(true);
+      // Nor is it painted: a scrollbar it had just shown would fade out on top of the window.
+      expect(await page.locator('.aplicatie').evaluate((e) => getComputedStyle(e).visibility)).toBe('hidden');
       // Find a numeric exercise, whose field takes the Escape.
       for (let i = 0; i < 12 && (await window.locator('input').count()) === 0; i++) {
         await window.getByRole('button', { name: /Exercițiul următor/ }).click();
@@ -80,6 +82,7 @@ describe('exercise window', () => {
       await page.keyboard.press('Escape');
       await window.waitFor({ state: 'detached' });
       expect(await page.evaluate(() => document.activeElement?.textContent?.trim())).toBe('Începe exercițiile');
+      expect(await page.locator('.aplicatie').evaluate((e) => getComputedStyle(e).visibility)).toBe('visible');
     } finally {
       await page.close();
     }

@@ -130,18 +130,19 @@ export function AppShell() {
     { equals: (a, b) => a?.capitol === b?.capitol && a?.fisier === b?.fisier },
   );
 
-  // While the exercise window or the figure viewer covers everything, the page under it takes no focus or clicks.
+  // While the exercise window, a contest or the figure viewer covers everything, the page under it
+  // takes no focus or clicks, and is not painted: a scrollbar it has just shown would otherwise
+  // fade out on top of the window.
+  const covered = () =>
+    exerciseMode().deschis !== null || figureViewerState().deschis !== null || contestMode().deschis !== null;
   let layout: HTMLDivElement | undefined;
   createEffect(() => {
-    if (layout) {
-      layout.inert =
-        exerciseMode().deschis !== null || figureViewerState().deschis !== null || contestMode().deschis !== null;
-    }
+    if (layout) layout.inert = covered();
   });
 
   return (
     <>
-      <div class="aplicatie" classList={{ 'meniu-restrans': collapsed() }} ref={layout}>
+      <div class="aplicatie" classList={{ 'meniu-restrans': collapsed(), acoperita: covered() }} ref={layout}>
         <a
           class="sari-la-lectie"
           href="#zona-principala"
