@@ -85,6 +85,17 @@ describe('announcements', () => {
     await flush();
     expect(document.activeElement).toBe(radio(/scalară/));
   });
+
+  it('keeps focus in the card when "Vezi rezolvarea" goes away', async () => {
+    renderCard(choice);
+    fireEvent.click(radio(/scalară/));
+    fireEvent.click(button(/Verifică/));
+    await flush();
+    button('Vezi rezolvarea').focus();
+    fireEvent.click(button('Vezi rezolvarea'));
+    await flush();
+    expect(document.activeElement).toBe(button(/Rezolvă o problemă asemănătoare/));
+  });
 });
 
 describe('multiple choice', () => {

@@ -78,7 +78,8 @@ export function ExerciseCard(props: ExerciseCardProps) {
   let card: HTMLElement | undefined;
 
   // After an answer the control that had focus may be gone ("Verifică" of a finished exercise,
-  // the field of a passed step): focus moves to the next place to act, never to the page.
+  // the field of a passed step, "Vezi rezolvarea" once pressed): focus moves to the next place to
+  // act, never to the page.
   const keepFocus = () =>
     queueMicrotask(() => {
       const active = document.activeElement;
@@ -265,6 +266,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
                       onClick={() => {
                         setSolutionOpened(true);
                         announceSolution();
+                        keepFocus();
                       }}
                     >
                       <Icon name="carte" /> Vezi rezolvarea
@@ -278,6 +280,7 @@ export function ExerciseCard(props: ExerciseCardProps) {
                     onClick={() => {
                       setShowing({ ...showing(), stare: showSolution(state()) });
                       announceSolution();
+                      keepFocus();
                     }}
                   >
                     <Icon name="carte" /> Vezi rezolvarea
